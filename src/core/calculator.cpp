@@ -1,0 +1,99 @@
+#include "core/calculator.h"
+
+#include "operations/tokens.h"
+
+namespace quarnel {
+
+Calculator::Calculator(Host& host, std::uint64_t randomSeed) : host_(host), random_(randomSeed) {}
+
+void Calculator::SetDisplay(std::string text) {
+    display_ = std::move(text);
+    WatchDisplay();
+    host_.DisplayChanged(display_);
+}
+
+// The display watcher: derives ExponentMode, DisplayFull and HasPoint from
+// the text. Each length limit is fifteen digits plus the sign, the point and
+// the "0" in front of the point of a fraction.
+void Calculator::WatchDisplay() {
+    const std::string& text = display_;
+    if (text.find('E') != std::string::npos) {
+        ExponentMode = true;
+        DisplayFull = false;
+        return;
+    }
+    ExponentMode = false;
+    const double v = NumberFromText(text);
+    if (text.find('.') == std::string::npos) {
+        DisplayFull = text.size() == (v < 0 ? 16u : 15u);
+        HasPoint = false;
+        return;
+    }
+    std::size_t limit = 16;
+    if (v < 0 && v > -1) {
+        limit = 18;
+    } else if (v < 0 || v < 1) {
+        limit = 17;
+    }
+    DisplayFull = text.size() == limit;
+    HasPoint = true;
+}
+
+void Calculator::SetLabelText(std::string_view text) {
+    label_.text = text;
+    host_.LabelChanged(label_);
+}
+
+void Calculator::SetLabelFont(std::string_view name, double size) {
+    label_.fontName = name;
+    label_.fontSize = size;
+    host_.LabelChanged(label_);
+}
+
+void Calculator::ClearLOutCaption(std::string_view pasteIn) {
+    StartNew = false;
+    AwaitingOperand = false;
+    SetDisplay(std::string(pasteIn));
+}
+
+void Calculator::ErrorEncounteredRoutine() {
+    ErrorState = true;
+    SetDisplay(std::string(tokens::kErrorText));
+    SetLabelText("");
+}
+
+void Calculator::ClearLOperatorCaption() {
+    label_.fontName = "Terminal";
+    label_.fontSize = 14;
+    SetLabelText("");
+}
+
+void Calculator::EnterAgain() {
+    DisplayFull = false;
+    HasPoint = false;
+}
+
+bool Calculator::FunctionArmed() const {
+    const std::string& text = label_.text;
+    return text.size() > 1 && text != tokens::kPiMarker && text != tokens::kRandomMarker &&
+           text != tokens::kOr && text != tokens::kAnd && text != tokens::kXor;
+}
+
+void Calculator::StartUp() {
+    Accumulator = 0;
+    PendingOperator = tokens::kAdd;
+    StartNew = false;
+    ErrorState = false;
+    AwaitingOperand = false;
+}
+
+void Calculator::ClearAll() {
+    Accumulator = 0;
+    PendingOperator = tokens::kAdd;
+    ErrorState = false;
+    ClearLOperatorCaption();
+    ClearLOutCaption("0");
+    EnterAgain();
+}
+
+}  // namespace quarnel

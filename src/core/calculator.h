@@ -1,0 +1,98 @@
+// The calculator's whole working state and every operation on it. The
+// operations are defined in the folder of their subsystem: entry/ for
+// number entry, operations/ for the operator engine and the functions.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/host.h"
+#include "core/runtime.h"
+
+namespace quarnel {
+
+struct OperatorLabel {
+    std::string text;
+    std::string fontName = "Terminal";
+    double fontSize = 13.5;  // the window's design font until first reset
+    bool operator==(const OperatorLabel&) const = default;
+};
+
+class Calculator {
+public:
+    explicit Calculator(Host& host, std::uint64_t randomSeed = 0x9E3779B97F4A7C15ULL);
+    Calculator(const Calculator&) = delete;
+    Calculator& operator=(const Calculator&) = delete;
+
+    // State, under the names the rules use.
+    bool StartNew = false;
+    bool HasPoint = false;
+    bool ErrorState = false;
+    bool ExponentMode = false;
+    bool DisplayFull = false;
+    bool AwaitingOperand = false;
+    double PowerBase = 0;
+    double Accumulator = 0;
+    std::string PendingOperator{"+"};
+
+    const std::string& Display() const { return display_; }
+    const OperatorLabel& Label() const { return label_; }
+    Host& host() const { return host_; }
+
+    // Shared operations and start-up (core/calculator.cpp).
+    void ClearLOutCaption(std::string_view pasteIn);
+    void ErrorEncounteredRoutine();
+    void ClearLOperatorCaption();
+    void EnterAgain();
+    bool FunctionArmed() const;
+    void StartUp();
+    void ClearAll();
+
+    // Digit entry (entry/digit_entry.cpp).
+    void Paste(std::string_view something);
+
+    // Editing keys (entry/editing_keys.cpp).
+    void EraseLast();
+    void ToggleSign();
+    void StartExponent();
+    void ClearEntry();
+
+    // Operator engine (operations/operator_engine.cpp).
+    void Calculate(std::string_view job);
+
+    // Prefix functions (operations/prefix_functions.cpp).
+    void ArmSine();
+    void ArmCosine();
+    void ArmTangent();
+    void ArmPower();
+    bool ApplyArmedFunction();
+
+    // Immediate functions (operations/immediate_functions.cpp).
+    void ApplySquare();
+    void ApplyReciprocal();
+    void ApplyFactorial();
+    void EnterPi();
+    void EnterRandom();
+
+private:
+    // Every write of the display goes through here: the watcher runs first.
+    void SetDisplay(std::string text);
+    void WatchDisplay();
+    void SetLabelText(std::string_view text);
+    void SetLabelFont(std::string_view name, double size);
+
+    void ArmingStep(std::string_view job);
+    void RepeatedOperatorStep(std::string_view job);
+    void EvaluationStep(std::string_view job);
+    template <typename Step>
+    void ImmediateFrame(Step step);
+    void ReseedAndDraw();
+
+    Host& host_;
+    RandomGenerator random_;
+    std::string display_{"0"};
+    OperatorLabel label_;
+};
+
+}  // namespace quarnel

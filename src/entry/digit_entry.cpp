@@ -1,0 +1,53 @@
+#include "core/calculator.h"
+#include "entry/exponent_field.h"
+
+namespace quarnel {
+namespace {
+
+constexpr double kLargestExponent = 293;
+
+// A typed number keeps its plain form, so it never turns into exponent form
+// (whose field the next digit would corrupt).
+std::string NormalForm(const std::string& typed) { return PlainTextFromNumber(NumberFromText(typed)); }
+
+}  // namespace
+
+void Calculator::Paste(std::string_view something) {
+    if (ErrorState) return;
+    if (DisplayFull) return;
+    if (!FunctionArmed()) ClearLOperatorCaption();
+    if (something.empty()) return;
+
+    const char token = something.front();
+    const bool digit = token >= '0' && token <= '9';
+    if (digit) {
+        if (StartNew) {
+            ClearLOutCaption(std::string(1, token));
+            return;
+        }
+        if (ExponentMode) {
+            // Shift the digit into the field; only its last two digits and
+            // the new one count, and nothing above 293 is accepted.
+            if (!EndsInExponentField(display_)) return;
+            const std::string shifted = display_.substr(display_.size() - 2) + token;
+            if (NumberFromText(shifted) > kLargestExponent) return;
+            SetDisplay(display_.substr(0, display_.size() - 3) + shifted);
+            return;
+        }
+        if (token == '0' && HasPoint) {
+            SetDisplay(display_ + '0');  // zeros behind the point stay visible
+            return;
+        }
+        SetDisplay(NormalForm(display_ + token));
+        return;
+    }
+    if (token == '.') {
+        if (StartNew) {
+            ClearLOutCaption("0.");
+        } else if (!HasPoint && !ExponentMode) {
+            SetDisplay(display_ + '.');
+        }
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,67 @@
+#include "core/calculator.h"
+#include "entry/exponent_field.h"
+#include "operations/tokens.h"
+
+namespace quarnel {
+
+void Calculator::EraseLast() {
+    if (ErrorState) return;
+    if (PendingOperator == tokens::kEqual || StartNew) return;
+    const std::string& text = display_;
+    const std::size_t n = text.size();
+    if (ExponentMode) {
+        if (!EndsInExponentField(text) || text.compare(n - 3, 3, "000") == 0) {
+            SetDisplay(text.substr(0, text.find('E')));  // the whole exponent goes
+        } else {
+            // The field shifts right: a "0" enters on the left, the last digit drops.
+            SetDisplay(text.substr(0, n - 3) + '0' + text.substr(n - 3, 2));
+        }
+        return;
+    }
+    const std::size_t shortest = NumberFromText(text) < 0 ? 3 : 2;
+    if (n < shortest) {
+        SetDisplay("0");
+        return;
+    }
+    std::string shorter = text.substr(0, n - 1);
+    // "-0" loses its last digit to a lone sign, which is no number.
+    if (shorter == "-") shorter = "0";
+    SetDisplay(std::move(shorter));
+}
+
+void Calculator::ToggleSign() {
+    if (ErrorState) return;
+    if (!FunctionArmed()) ClearLOperatorCaption();
+    if (ExponentMode) {
+        const std::size_t p = display_.find('E');
+        std::string text = display_;
+        if (p + 1 < text.size()) {
+            text[p + 1] = text[p + 1] == '-' ? '+' : '-';
+        } else {
+            text += '-';
+        }
+        SetDisplay(std::move(text));
+        return;
+    }
+    // A number shown without "E" keeps that form when negated.
+    SetDisplay(PlainTextFromNumber(0 - NumberFromText(display_)));
+}
+
+void Calculator::StartExponent() {
+    if (ErrorState) return;
+    if (ExponentMode) return;
+    if (label_.text == tokens::kPiMarker || label_.text == tokens::kRandomMarker) return;
+    if (!FunctionArmed() && (PendingOperator == tokens::kEqual || StartNew)) return;
+    if (NumberFromText(display_) == 0) return;
+    SetDisplay(display_ + "E+000");
+}
+
+void Calculator::ClearEntry() {
+    if (ErrorState) return;
+    if (StartNew && label_.text != tokens::kPiMarker && label_.text != tokens::kRandomMarker) return;
+    if (!FunctionArmed()) ClearLOperatorCaption();
+    ClearLOutCaption("0");
+    EnterAgain();
+}
+
+}  // namespace quarnel

@@ -1,0 +1,17 @@
+// The exponent field that EXP opens: "E", a sign and exactly three digits
+// at the end of the display text.
+#pragma once
+
+#include <string_view>
+
+namespace quarnel {
+
+constexpr bool EndsInExponentField(std::string_view text) {
+    if (text.size() < 5) return false;
+    const std::size_t n = text.size();
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    return text[n - 5] == 'E' && (text[n - 4] == '+' || text[n - 4] == '-') && digit(text[n - 3]) &&
+           digit(text[n - 2]) && digit(text[n - 1]);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,82 @@
+#include "core/calculator.h"
+#include "operations/tokens.h"
+
+namespace quarnel {
+namespace {
+
+double Bitwise(std::string_view op, double accumulator, double x) {
+    // The accumulator is rounded first, then the operand.
+    const std::int32_t a = RoundToLong(accumulator);
+    const std::int32_t b = RoundToLong(x);
+    if (op == tokens::kOr) return a | b;
+    if (op == tokens::kAnd) return a & b;
+    return a ^ b;
+}
+
+double ApplyPending(std::string_view pending, double accumulator, double x) {
+    if (pending == tokens::kAdd) return Add(accumulator, x);
+    if (pending == tokens::kSubtract) return Subtract(accumulator, x);
+    if (pending == tokens::kMultiply) return Multiply(accumulator, x);
+    if (pending == tokens::kDivide) return Divide(accumulator, x);
+    if (pending == tokens::kEqual) return x;
+    if (pending == tokens::kOr || pending == tokens::kAnd || pending == tokens::kXor) {
+        return Bitwise(pending, accumulator, x);
+    }
+    return accumulator;  // "%" drops the operand
+}
+
+}  // namespace
+
+void Calculator::Calculate(std::string_view job) {
+    if (ErrorState) return;
+    if (!tokens::IsBinaryToken(job)) {
+        ArmingStep(job);
+    } else if (AwaitingOperand) {
+        RepeatedOperatorStep(job);
+    } else {
+        EvaluationStep(job);
+    }
+}
+
+void Calculator::ArmingStep(std::string_view job) {
+    // The display becomes the argument when it holds a result, π or a random number.
+    const bool keepDisplay = PendingOperator == tokens::kEqual || display_ == tokens::kPiText ||
+                             label_.text == tokens::kRandomMarker;
+    label_.fontName = "Terminal";
+    label_.fontSize = 14;
+    if (!keepDisplay) {
+        ClearLOutCaption("0");
+        EnterAgain();
+    }
+    SetLabelText(job);
+}
+
+void Calculator::RepeatedOperatorStep(std::string_view job) {
+    PendingOperator = job;
+    SetLabelText(job);
+    AwaitingOperand = true;
+}
+
+void Calculator::EvaluationStep(std::string_view job) {
+    try {
+        if (!ApplyArmedFunction()) return;
+        ClearLOperatorCaption();
+        Accumulator = ApplyPending(PendingOperator, Accumulator, NumberFromText(display_));
+        if (job == tokens::kPercent) {
+            Accumulator = Divide(Accumulator, 100);
+            PendingOperator = tokens::kEqual;
+            SetLabelText("");
+        } else {
+            PendingOperator = job;
+            SetLabelText(job);
+        }
+        SetDisplay(TextFromNumber(Accumulator));
+        AwaitingOperand = PendingOperator != tokens::kEqual;
+        StartNew = true;
+        EnterAgain();
+    } catch (const ArithmeticFault&) {
+        ErrorEncounteredRoutine();
+    }
+}
+
+}  // namespace quarnel

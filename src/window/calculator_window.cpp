@@ -1,0 +1,214 @@
+#include "window/calculator_window.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QStyle>
+#include <ctime>
+#include <random>
+
+#include "window/controls.h"
+#include "window/glyphs.h"
+#include "window/keyboard_map.h"
+#include "window/twips.h"
+
+namespace quarnel {
+namespace {
+
+QString Glyphs(std::string_view bytes, std::string_view fontName) {
+    return QString::fromStdString(GlyphsToUtf8(bytes, fontName));
+}
+
+QRect TwipsRect(const Control& c) {
+    return {TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width), TwipsToPixels(c.height)};
+}
+
+// The character code a typed key carries, or nothing for keys that type none.
+std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
+    switch (event.key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    return text.at(0).unicode();
+}
+
+// A push button whose KeyPress feeds the keyboard map and then goes on to
+// the toolkit's own handling: the key is never consumed.
+class KeyButton : public QPushButton {
+public:
+    KeyButton(QWidget* parent, Calculator& calculator) : QPushButton(parent), calculator_(calculator) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        if (const auto code = CharacterCode(*event)) KeyPressed(calculator_, *code);
+        QPushButton::keyPressEvent(event);
+    }
+
+private:
+    Calculator& calculator_;
+};
+
+std::uint64_t FreshSeed() {
+    std::random_device device;
+    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
+    for (const char* family : {"Symbol", "Marlett", "MS Sans Serif"}) {
+        QFont::insertSubstitutions(family, {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    }
+}
+
+QFont ScreenFont(std::string_view name, double points, int weight) {
+    QFont font(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    font.setPointSizeF(points);
+    font.setWeight(weight <= 400 ? QFont::Normal : QFont::Medium);
+    return font;
+}
+
+CalculatorWindow::CalculatorWindow(std::string positionFile)
+    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      positionFile_(std::move(positionFile)),
+      calculator_(*this, FreshSeed()) {
+    setObjectName("Quarnel1");
+    setWindowTitle("Quarnel");
+    setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
+    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    BuildControls();
+    // Load: the position first, then the start-up state.
+    RestorePosition();
+    calculator_.StartUp();
+    controls_.at("COff")->setFocus();
+}
+
+void CalculatorWindow::BuildControls() {
+    QWidget* previous = nullptr;
+    for (const Control& c : Controls()) {
+        QWidget* widget = nullptr;
+        const QFont font = ScreenFont(c.font.name, c.font.points, c.font.weight);
+        const QString caption = Glyphs(c.caption, c.font.name);
+        switch (c.kind) {
+            case ControlKind::PushButton: {
+                auto* button = new KeyButton(this, calculator_);
+                button->setText(caption);
+                button->setAutoDefault(false);
+                if (ClosesWindow(c)) {
+                    connect(button, &QPushButton::clicked, this, &QWidget::close);
+                } else {
+                    connect(button, &QPushButton::clicked, this, [this, click = c.click] { click(calculator_); });
+                }
+                widget = button;
+                break;
+            }
+            case ControlKind::CheckBox: {
+                auto* box = new QCheckBox(caption, this);
+                (c.name == "OInverse" ? inverse_ : hyperbolic_) = box;
+                widget = box;
+                break;
+            }
+            case ControlKind::OptionButton: {
+                auto* option = new QRadioButton(caption, this);
+                (c.name == "ODegree" ? degree_ : radian_) = option;
+                widget = option;
+                break;
+            }
+            case ControlKind::Label: {
+                auto* label = new QLabel(caption, this);
+                label->setFrameStyle(QFrame::Box | QFrame::Plain);
+                label->setLineWidth(1);
+                label->setAutoFillBackground(true);
+                QPalette palette = label->palette();
+                const bool isDisplay = c.name == "LOut";
+                palette.setColor(QPalette::Window, isDisplay ? QColor(255, 255, 128) : QColor(192, 192, 192));
+                palette.setColor(QPalette::WindowText, Qt::black);
+                label->setPalette(palette);
+                label->setAlignment(isDisplay ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+                (isDisplay ? display_ : operatorLabel_) = label;
+                widget = label;
+                break;
+            }
+        }
+        widget->setObjectName(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
+        widget->setFont(font);
+        widget->setGeometry(TwipsRect(c));
+        if (c.kind != ControlKind::Label) {
+            if (previous) QWidget::setTabOrder(previous, widget);
+            previous = widget;
+        }
+        controls_.emplace(c.name, widget);
+    }
+    degree_->setChecked(true);
+    // The display sits above the operator label where their borders overlap.
+    display_->raise();
+}
+
+QWidget* CalculatorWindow::control(std::string_view name) const {
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void CalculatorWindow::RestorePosition() {
+    const auto saved = ReadPositionFile(positionFile_);
+    if (!saved) {
+        // The design places the client area, not the frame.
+        setGeometry(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop), width(), height());
+        return;
+    }
+    std::vector<ScreenRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    }
+    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const FramePlace place = KeepTitleBarOnScreen({TwipsToPixels(saved->left), TwipsToPixels(saved->top)},
+                                                  width(), titleHeight, screens);
+    move(place.x, place.y);
+}
+
+void CalculatorWindow::SavePosition() {
+    const QPoint frame = pos();
+    // A file that cannot be written is passed over: closing goes on.
+    WritePositionFile(positionFile_, {PixelsToTwips(frame.y()), PixelsToTwips(frame.x())});
+}
+
+void CalculatorWindow::closeEvent(QCloseEvent* event) {
+    if (!saved_) {
+        SavePosition();
+        saved_ = true;
+    }
+    event->accept();
+    // A tool window does not end the application when it closes.
+    QCoreApplication::quit();
+}
+
+bool CalculatorWindow::DegreeSelected() const { return degree_->isChecked(); }
+void CalculatorWindow::SelectDegree(bool degree) { (degree ? degree_ : radian_)->setChecked(true); }
+int CalculatorWindow::InverseValue() const { return inverse_->isChecked() ? 1 : 0; }
+void CalculatorWindow::SetInverseValue(int value) { inverse_->setChecked(value == 1); }
+int CalculatorWindow::HyperbolicValue() const { return hyperbolic_->isChecked() ? 1 : 0; }
+void CalculatorWindow::SetHyperbolicValue(int value) { hyperbolic_->setChecked(value == 1); }
+void CalculatorWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
+std::int64_t CalculatorWindow::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void CalculatorWindow::DisplayChanged(const std::string& text) { display_->setText(Glyphs(text, "Terminal")); }
+
+void CalculatorWindow::LabelChanged(const OperatorLabel& label) {
+    operatorLabel_->setFont(ScreenFont(label.fontName, label.fontSize));
+    operatorLabel_->setText(Glyphs(label.text, label.fontName));
+}
+
+}  // namespace quarnel

@@ -1,0 +1,91 @@
+#include "window/controls.h"
+
+#include <array>
+
+#include "core/calculator.h"
+#include "operations/tokens.h"
+
+namespace quarnel {
+namespace {
+
+constexpr int kColumnLeft[] = {0, 720, 1440, 2160, 2880, 3600, 4320};
+constexpr int kRowTop[] = {960, 1560, 2160, 2760, 3360, 3960};
+constexpr int kButtonWidth = 615;
+constexpr int kButtonHeight = 495;
+
+constexpr Control Button(std::string_view name, std::string_view caption, int column, int row, int tab,
+                         ClickAction click, FontSpec font = kTerminalFont) {
+    return {name, ControlKind::PushButton, caption, font, kColumnLeft[column], kRowTop[row],
+            kButtonWidth, kButtonHeight, tab, click};
+}
+
+constexpr Control Mode(std::string_view name, ControlKind kind, std::string_view caption, int left, int tab) {
+    return {name, kind, caption, kTerminalFont, left, 480, 1095, 375, tab};
+}
+
+using namespace tokens;
+using C = Calculator;
+
+constexpr std::array<Control, 48> kControls{{
+    Button("COff", "Off", 6, 0, 0, nullptr),
+    Button("CAdd", "+", 5, 4, 1, [](C& c) { c.Calculate(kAdd); }),
+    Button("CSubstract", "-", 6, 4, 2, [](C& c) { c.Calculate(kSubtract); }),
+    Button("CMultiply", "*", 5, 3, 3, [](C& c) { c.Calculate(kMultiply); }),
+    Button("CDivide", "\xF6", 6, 3, 4, [](C& c) { c.Calculate(kDivide); }),
+    Button("CEqual", "=", 6, 5, 5, [](C& c) { c.Calculate(kEqual); }),
+    Button("C0", "0", 1, 5, 6, [](C& c) { c.Paste("0"); }),
+    Button("C1", "1", 1, 4, 7, [](C& c) { c.Paste("1"); }),
+    Button("C2", "2", 2, 4, 8, [](C& c) { c.Paste("2"); }),
+    Button("C3", "3", 3, 4, 9, [](C& c) { c.Paste("3"); }),
+    Button("C4", "4", 1, 3, 10, [](C& c) { c.Paste("4"); }),
+    Button("C5", "5", 2, 3, 11, [](C& c) { c.Paste("5"); }),
+    Button("C6", "6", 3, 3, 12, [](C& c) { c.Paste("6"); }),
+    Button("C7", "7", 1, 2, 13, [](C& c) { c.Paste("7"); }),
+    Button("C8", "8", 2, 2, 14, [](C& c) { c.Paste("8"); }),
+    Button("C9", "9", 3, 2, 15, [](C& c) { c.Paste("9"); }),
+    Button("CDot", ".", 2, 5, 16, [](C& c) { c.Paste("."); }),
+    Button("CSine", "sin", 4, 2, 17, [](C& c) { c.ArmSine(); }),
+    Button("CCosine", "cos", 4, 3, 18, [](C& c) { c.ArmCosine(); }),
+    Button("CTangen", "tan", 4, 4, 19, [](C& c) { c.ArmTangent(); }),
+    Button("CLog", "log", 0, 1, 20, [](C& c) { c.Calculate(kLog); }),
+    Button("CNaturalLog", "ln", 2, 1, 21, [](C& c) { c.Calculate(kNaturalLog); }),
+    Button("CPercentage", "%", 5, 5, 22, [](C& c) { c.Calculate(kPercent); }),
+    Button("CRoot", "\xFB", 0, 2, 23, [](C& c) { c.Calculate(kRoot); }),
+    Button("CPi", "p", 3, 5, 24, [](C& c) { c.EnterPi(); }, kSymbolFont),
+    Button("CSquare", "x\xFD", 5, 1, 25, [](C& c) { c.ApplySquare(); }),
+    Button("CPower", "x\xFC", 6, 1, 26, [](C& c) { c.ArmPower(); }),
+    Button("CFactorial", "x!", 5, 0, 27, [](C& c) { c.ApplyFactorial(); }),
+    Button("CSign", "+/-", 0, 3, 28, [](C& c) { c.ToggleSign(); }, kWindowFont),
+    Button("CBack", "4", 0, 4, 29, [](C& c) { c.EraseLast(); }, kMarlettFont),
+    Button("CClear", "C", 5, 2, 30, [](C& c) { c.ClearEntry(); }),
+    Button("CClearAll", "AC", 6, 2, 31, [](C& c) { c.ClearAll(); }),
+    {"LOut", ControlKind::Label, "0", kTerminalFont, 720, 0, 4215, 375, 32},
+    {"LOperator", ControlKind::Label, "", kTerminalFont, 0, 0, 735, 375, 33},
+    Button("CAntiNaturalLog", "e\xFC", 3, 1, 34, [](C& c) { c.Calculate(kExponential); }),
+    Button("CAntiLog", "10\xFC", 1, 1, 35, [](C& c) { c.Calculate(kPowerOfTen); }),
+    Button("CRandom", "RAN", 4, 5, 36, [](C& c) { c.EnterRandom(); }),
+    Mode("ODegree", ControlKind::OptionButton, "Deg", 120, 37),
+    Mode("ORadian", ControlKind::OptionButton, "Rad", 1320, 38),
+    Mode("OInverse", ControlKind::CheckBox, "Inv", 2520, 39),
+    Button("CExponent", "EXP", 0, 5, 40, [](C& c) { c.StartExponent(); }),
+    Button("COneDivide", "1/x", 4, 1, 41, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
+    Button("CAbsolute", "\xB3x\xB3", 4, 0, 42, [](C& c) { c.Calculate(kAbsolute); }),
+    Button("CXOR", "XOR", 3, 0, 43, [](C& c) { c.Calculate(kXor); }),
+    Button("COR", "OR", 2, 0, 44, [](C& c) { c.Calculate(kOr); }),
+    Button("CAND", "AND", 1, 0, 45, [](C& c) { c.Calculate(kAnd); }),
+    Button("CNOT", "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
+    Mode("OHyperbolic", ControlKind::CheckBox, "Hyp", 3720, 47),
+}};
+
+}  // namespace
+
+std::span<const Control> Controls() { return kControls; }
+
+const Control* FindControl(std::string_view name) {
+    for (const Control& control : kControls) {
+        if (control.name == name) return &control;
+    }
+    return nullptr;
+}
+
+}  // namespace quarnel

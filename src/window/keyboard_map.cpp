@@ -1,0 +1,80 @@
+#include "window/keyboard_map.h"
+
+#include <array>
+
+#include "core/calculator.h"
+#include "window/controls.h"
+
+namespace quarnel {
+namespace {
+
+constexpr std::array<KeyRow, 35> kKeyRows{{
+    {u"+", "CAdd"},
+    {u"-", "CSubstract"},
+    {u"*", "CMultiply"},
+    {u"/", "CDivide"},
+    {u"=", "CEqual"},
+    {u"^", "CPower"},
+    {u"%", "CPercentage"},
+    {u".", "CDot"},
+    {u"\bBb", "CBack"},
+    {u"#", "CRandom"},
+    {u"&", "CAND"},
+    {u"cC", "CCosine"},
+    {u"sS", "CSine"},
+    {u"tT", "CTangen"},
+    {u"iI", "", ModeAction::ToggleInverse},
+    {u"Dd", "", ModeAction::SelectDegree},
+    {u"Rr", "", ModeAction::SelectRadian},
+    {u"Ll", "CLog"},
+    {u"Nn", "CNaturalLog"},
+    {u"Ee", "CExponent"},
+    {u"Ff", "CFactorial"},
+    {u"Aa", "CAbsolute"},
+    {u"Pp", "CPi"},
+    {u"Oo", "COneDivide"},
+    {u"Hh", "", ModeAction::ToggleHyperbolic},
+    {u"0", "C0"},
+    {u"1", "C1"},
+    {u"2", "C2"},
+    {u"3", "C3"},
+    {u"4", "C4"},
+    {u"5", "C5"},
+    {u"6", "C6"},
+    {u"7", "C7"},
+    {u"8", "C8"},
+    {u"9", "C9"},
+}};
+
+}  // namespace
+
+std::span<const KeyRow> KeyRows() { return kKeyRows; }
+
+void KeyPressed(Calculator& calculator, std::uint16_t asciiCode) {
+    for (const KeyRow& row : kKeyRows) {
+        if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;
+        Host& host = calculator.host();
+        switch (row.mode) {
+            case ModeAction::ToggleInverse:
+                host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1);
+                break;
+            case ModeAction::ToggleHyperbolic:
+                host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1);
+                break;
+            case ModeAction::SelectDegree:
+                host.SelectDegree(true);
+                break;
+            case ModeAction::SelectRadian:
+                host.SelectDegree(false);
+                break;
+            case ModeAction::None:
+                if (const Control* control = FindControl(row.control); control && control->click) {
+                    control->click(calculator);
+                }
+                break;
+        }
+        return;
+    }
+}
+
+}  // namespace quarnel

@@ -1,0 +1,26 @@
+// The keyboard map: a typed character code runs the Click of a push button
+// or changes a mode control. Reached from the KeyPress of every push button;
+// the key is never consumed.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace quarnel {
+
+class Calculator;
+
+enum class ModeAction { None, ToggleInverse, SelectDegree, SelectRadian, ToggleHyperbolic };
+
+struct KeyRow {
+    std::u16string_view codes;
+    std::string_view control;  // the push button whose Click runs, or empty
+    ModeAction mode = ModeAction::None;
+};
+
+// In the order they are tried; the first row that holds the code wins.
+std::span<const KeyRow> KeyRows();
+void KeyPressed(Calculator& calculator, std::uint16_t asciiCode);
+
+}  // namespace quarnel

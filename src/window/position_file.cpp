@@ -1,0 +1,98 @@
+#include "window/position_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <limits>
+
+namespace quarnel {
+namespace {
+
+std::int32_t FromLittleEndian(const unsigned char* b) {
+    const std::uint32_t u = static_cast<std::uint32_t>(b[0]) | static_cast<std::uint32_t>(b[1]) << 8 |
+                            static_cast<std::uint32_t>(b[2]) << 16 | static_cast<std::uint32_t>(b[3]) << 24;
+    return static_cast<std::int32_t>(u);
+}
+
+void ToLittleEndian(std::int32_t value, unsigned char* b) {
+    const auto u = static_cast<std::uint32_t>(value);
+    for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
+}
+
+// Pixels by which a title bar must show before the window counts as reachable.
+constexpr int kGrip = 24;
+
+}  // namespace
+
+std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::array<unsigned char, 8> bytes{};
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    if (got < bytes.size()) return std::nullopt;
+    return SavedPosition{FromLittleEndian(bytes.data()), FromLittleEndian(bytes.data() + 4)};
+}
+
+bool WritePositionFile(const std::string& path, SavedPosition position) {
+    // No O_TRUNC: bytes behind the first eight belong to whoever put them there.
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    std::array<unsigned char, 8> bytes{};
+    ToLittleEndian(position.top, bytes.data());
+    ToLittleEndian(position.left, bytes.data() + 4);
+    std::size_t put = 0;
+    while (put < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.data() + put, bytes.size() - put, static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        put += static_cast<std::size_t>(n);
+    }
+    const bool closed = ::close(fd) == 0;
+    return put == bytes.size() && closed;
+}
+
+FramePlace KeepTitleBarOnScreen(FramePlace frame, int frameWidth, int titleHeight,
+                                const std::vector<ScreenRect>& screens) {
+    if (screens.empty()) return frame;
+    auto overlap = [&](const ScreenRect& s) {
+        const long long w = std::min<long long>(frame.x + static_cast<long long>(frameWidth), s.x + s.width) -
+                            std::max<long long>(frame.x, s.x);
+        const long long h = std::min<long long>(frame.y + static_cast<long long>(titleHeight), s.y + s.height) -
+                            std::max<long long>(frame.y, s.y);
+        return w >= kGrip && h >= titleHeight ? w : 0;
+    };
+    for (const ScreenRect& screen : screens) {
+        if (overlap(screen) > 0) return frame;
+    }
+    // Clamp into the nearest screen, measured from the title bar's centre.
+    const long long cx = frame.x + static_cast<long long>(frameWidth) / 2;
+    const long long cy = frame.y + static_cast<long long>(titleHeight) / 2;
+    const ScreenRect* nearest = &screens.front();
+    long long best = std::numeric_limits<long long>::max();
+    for (const ScreenRect& s : screens) {
+        const long long dx = std::max<long long>({s.x - cx, 0, cx - (s.x + s.width)});
+        const long long dy = std::max<long long>({s.y - cy, 0, cy - (s.y + s.height)});
+        const long long distance = dx * dx + dy * dy;
+        if (distance < best) {
+            best = distance;
+            nearest = &s;
+        }
+    }
+    auto clamp = [](long long v, long long low, long long high) {
+        return static_cast<int>(std::max(low, std::min(v, std::max(low, high))));
+    };
+    return {clamp(frame.x, nearest->x, nearest->x + static_cast<long long>(nearest->width) - frameWidth),
+            clamp(frame.y, nearest->y, nearest->y + static_cast<long long>(nearest->height) - titleHeight)};
+}
+
+}  // namespace quarnel

@@ -1,0 +1,39 @@
+// The window position file: eight bytes, the top and then the left edge of
+// the window's outer frame, signed 32-bit little-endian, in twips.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quarnel {
+
+inline constexpr const char* kPositionFileName = "Quarnel1.Ini";
+
+struct SavedPosition {
+    std::int32_t top = 0;
+    std::int32_t left = 0;
+    bool operator==(const SavedPosition&) const = default;
+};
+
+// Nothing when the file is missing, unreadable or shorter than eight bytes.
+std::optional<SavedPosition> ReadPositionFile(const std::string& path);
+// Replaces the first eight bytes and keeps any after them; creates a
+// missing file. False when the file could not be written.
+bool WritePositionFile(const std::string& path, SavedPosition position);
+
+struct ScreenRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// A frame's top-left corner, in pixels, moved so that its title bar (the top
+// strip of the frame, titleHeight high) shows on one of the screens: a title
+// bar that no screen shows is moved onto the nearest one.
+struct FramePlace {
+    int x = 0, y = 0;
+};
+FramePlace KeepTitleBarOnScreen(FramePlace frame, int frameWidth, int titleHeight,
+                                const std::vector<ScreenRect>& screens);
+
+}  // namespace quarnel

@@ -1,0 +1,71 @@
+#include "window/script.h"
+
+#include <charconv>
+
+#include "window/controls.h"
+#include "window/glyphs.h"
+#include "window/keyboard_map.h"
+
+namespace quarnel {
+namespace {
+
+std::string_view Trim(std::string_view s) {
+    const auto first = s.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return {};
+    const auto last = s.find_last_not_of(" \t\r\n");
+    return s.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+ScriptSession::ScriptSession(std::uint64_t randomSeed) : calculator(host, randomSeed) { calculator.StartUp(); }
+
+ScriptSession::Outcome ScriptSession::Run(std::string_view command) {
+    command = Trim(command);
+    if (command.empty() || command.front() == '#') return Outcome::Ignored;
+    if (command.substr(0, 4) == "key " || command.substr(0, 4) == "key\t") {
+        const std::string_view number = Trim(command.substr(4));
+        unsigned code = 0;
+        const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), code);
+        if (ec != std::errc{} || end != number.data() + number.size() || code > 0xFFFF) return Outcome::Unknown;
+        KeyPressed(calculator, static_cast<std::uint16_t>(code));
+        return Outcome::Done;
+    }
+    if (command == "ODegree" || command == "ORadian") {
+        host.SelectDegree(command == "ODegree");
+        return Outcome::Done;
+    }
+    if (command == "OInverse") {
+        host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1);
+        return Outcome::Done;
+    }
+    if (command == "OHyperbolic") {
+        host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1);
+        return Outcome::Done;
+    }
+    const Control* control = FindControl(command);
+    if (!control || control->kind != ControlKind::PushButton) return Outcome::Unknown;
+    if (ClosesWindow(*control)) return Outcome::Off;
+    control->click(calculator);
+    return Outcome::Done;
+}
+
+std::string ScriptSession::StateLine() const {
+    const Calculator& c = calculator;
+    const OperatorLabel& label = c.Label();
+    std::string line = c.Display();
+    line += '\t' + Cp437ToUtf8(label.text);
+    line += '\t' + label.fontName + ' ' + TextFromNumber(label.fontSize);
+    line += '\t';
+    for (bool flag : {c.StartNew, c.HasPoint, c.ErrorState, c.ExponentMode, c.DisplayFull, c.AwaitingOperand}) {
+        line += flag ? '1' : '0';
+    }
+    line += '\t' + TextFromNumber(c.Accumulator);
+    line += '\t' + Cp437ToUtf8(c.PendingOperator);
+    line += '\t';
+    line += host.degree ? 'D' : 'R';
+    line += std::to_string(host.inverse) + std::to_string(host.hyperbolic);
+    return line;
+}
+
+}  // namespace quarnel

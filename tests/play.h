@@ -1,0 +1,73 @@
+// Plays key scripts on a fresh engine with the driver's command words.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "window/script.h"
+
+namespace quarnel::testing {
+
+// Splits "C2 CAdd key 43" into commands; "key" takes the number after it.
+inline std::vector<std::string> Commands(std::string_view script) {
+    std::istringstream in{std::string(script)};
+    std::vector<std::string> commands;
+    for (std::string word; in >> word;) {
+        if (word == "key" && in >> std::ws && !in.eof()) {
+            std::string code;
+            in >> code;
+            word += ' ' + code;
+        }
+        commands.push_back(word);
+    }
+    return commands;
+}
+
+inline void Play(ScriptSession& session, std::string_view script) {
+    for (const std::string& command : Commands(script)) {
+        ASSERT_EQ(session.Run(command), ScriptSession::Outcome::Done) << command;
+    }
+}
+
+// The display after each command of the script, in turn.
+inline std::vector<std::string> DisplaysAfterEach(ScriptSession& session, std::string_view script) {
+    std::vector<std::string> displays;
+    for (const std::string& command : Commands(script)) {
+        session.Run(command);
+        displays.push_back(session.calculator.Display());
+    }
+    return displays;
+}
+
+// Field n (0-based) of a state line.
+inline std::string Field(const std::string& line, int n) {
+    std::istringstream in(line);
+    std::string field;
+    for (int i = 0; i <= n; ++i) std::getline(in, field, '\t');
+    return field;
+}
+
+struct ScriptCase {
+    const char* name;
+    const char* script;
+    const char* display;
+    const char* label;  // as UTF-8
+};
+
+inline std::ostream& operator<<(std::ostream& out, const ScriptCase& c) { return out << c.name; }
+inline std::string CaseName(const ::testing::TestParamInfo<ScriptCase>& info) { return info.param.name; }
+
+// Plays the case and checks the display and the operator label.
+inline void ExpectDisplayAndLabel(const ScriptCase& c, std::uint64_t seed = 1) {
+    ScriptSession session(seed);
+    Play(session, c.script);
+    const std::string line = session.StateLine();
+    EXPECT_EQ(Field(line, 0), c.display) << c.script << "\n" << line;
+    EXPECT_EQ(Field(line, 1), c.label) << c.script << "\n" << line;
+}
+
+}  // namespace quarnel::testing

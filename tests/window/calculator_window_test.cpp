@@ -1,0 +1,258 @@
+// The real window on the offscreen platform, driven by clicks and keys.
+#include "window/calculator_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <sstream>
+
+#include "window/controls.h"
+#include "window/position_file.h"
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Window : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quarnel-window-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        positionFile_ = (dir_ / kPositionFileName).string();
+        fs::remove(positionFile_);
+    }
+    void TearDown() override {
+        window_.reset();
+        fs::remove_all(dir_);
+    }
+
+    CalculatorWindow& Open() {
+        window_ = std::make_unique<CalculatorWindow>(positionFile_);
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        window_->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
+        return *window_;
+    }
+
+    template <typename T = QWidget>
+    T* Widget(std::string_view name) {
+        auto* widget = qobject_cast<T*>(window_->control(name));
+        EXPECT_NE(widget, nullptr) << name;
+        return widget;
+    }
+    QString Display() { return Widget<QLabel>("LOut")->text(); }
+    QString Label() { return Widget<QLabel>("LOperator")->text(); }
+
+    void Click(std::string_view names) {
+        std::istringstream in{std::string(names)};
+        for (std::string name; in >> name;) QTest::mouseClick(Widget(name), Qt::LeftButton);
+    }
+
+    fs::path dir_;
+    std::string positionFile_;
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+TEST_F(Window, StartsWithTheDesignState) {
+    CalculatorWindow& window = Open();
+    EXPECT_EQ(window.windowTitle(), "Quarnel");
+    EXPECT_EQ(window.size(), QSize(329, 298));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize());
+    EXPECT_TRUE(window.windowFlags() & Qt::Tool);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_EQ(Display(), "0");
+    EXPECT_EQ(Label(), "");
+    EXPECT_TRUE(Widget<QRadioButton>("ODegree")->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>("ORadian")->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("OInverse")->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Widget("COff"));
+    EXPECT_EQ(Widget<QLabel>("LOut")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Widget<QLabel>("LOperator")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Widget("LOut")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(Widget("LOperator")->palette().color(QPalette::Window), QColor(192, 192, 192));
+}
+
+TEST_F(Window, EveryControlStandsWhereTheLayoutPutsIt) {
+    Open();
+    // The grid of push buttons, row by row; each cell is 615 x 495 twips.
+    const char* grid[] = {
+        "CNOT CAND COR CXOR CAbsolute CFactorial COff",
+        "CLog CAntiLog CNaturalLog CAntiNaturalLog COneDivide CSquare CPower",
+        "CRoot C7 C8 C9 CSine CClear CClearAll",
+        "CSign C4 C5 C6 CCosine CMultiply CDivide",
+        "CBack C1 C2 C3 CTangen CAdd CSubstract",
+        "CExponent C0 CDot CPi CRandom CPercentage CEqual",
+    };
+    for (int row = 0; row < 6; ++row) {
+        std::istringstream in(grid[row]);
+        int column = 0;
+        for (std::string name; in >> name; ++column) {
+            EXPECT_EQ(Widget(name)->geometry(), QRect(column * 48, 64 + row * 40, 41, 33)) << name;
+        }
+        EXPECT_EQ(column, 7);
+    }
+    EXPECT_EQ(Widget("ODegree")->geometry(), QRect(8, 32, 73, 25));
+    EXPECT_EQ(Widget("ORadian")->geometry(), QRect(88, 32, 73, 25));
+    EXPECT_EQ(Widget("OInverse")->geometry(), QRect(168, 32, 73, 25));
+    EXPECT_EQ(Widget("OHyperbolic")->geometry(), QRect(248, 32, 73, 25));
+    EXPECT_EQ(Widget("LOperator")->geometry(), QRect(0, 0, 49, 25));
+    EXPECT_EQ(Widget("LOut")->geometry(), QRect(48, 0, 281, 25));
+    for (const Control& c : Controls()) {
+        EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(Widget(c.name)->geometry())) << c.name;
+    }
+}
+
+TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
+    Open();
+    const std::pair<const char*, const char*> captions[] = {
+        {"CDivide", "÷"}, {"CPower", "xⁿ"}, {"CAntiLog", "10ⁿ"}, {"CAntiNaturalLog", "eⁿ"}, {"CRoot", "√"},
+        {"CAbsolute", "│x│"}, {"CSquare", "x²"}, {"CBack", "▸"}, {"CPi", "π"}, {"COneDivide", "1/x"},
+        {"CSign", "+/-"}, {"COff", "Off"}};
+    for (const auto& [name, caption] : captions) {
+        EXPECT_EQ(Widget<QPushButton>(name)->text(), QString::fromUtf8(caption)) << name;
+    }
+    EXPECT_EQ(Widget("C7")->font().family(), "Terminal");
+    EXPECT_DOUBLE_EQ(Widget("C7")->font().pointSizeF(), 13.5);
+    EXPECT_EQ(QFontInfo(Widget("C7")->font()).family(), "DejaVu Sans Mono");
+    EXPECT_EQ(Widget("COneDivide")->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Widget("CSign")->font().family(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(Widget("CSign")->font()).family(), "DejaVu Sans");
+    EXPECT_EQ(Widget("CBack")->font().family(), "Marlett");
+    EXPECT_DOUBLE_EQ(Widget("CBack")->font().pointSizeF(), 18);
+    EXPECT_EQ(Widget("CPi")->font().family(), "Symbol");
+    EXPECT_DOUBLE_EQ(Widget("CPi")->font().pointSizeF(), 14.25);
+    // Every caption's glyphs exist in the font that draws them.
+    for (const Control& c : Controls()) {
+        const QFontMetrics metrics(Widget(c.name)->font());
+        QString text;
+        if (auto* button = qobject_cast<QAbstractButton*>(Widget(c.name))) text = button->text();
+        for (const QChar ch : text) EXPECT_TRUE(metrics.inFontUcs4(ch.unicode())) << c.name;
+    }
+}
+
+TEST_F(Window, ClicksChangeTheDisplayAndTheLabelAsTheEngineSays) {
+    Open();
+    Click("C7 CMultiply");
+    EXPECT_EQ(Display(), "7");
+    EXPECT_EQ(Label(), "*");
+    Click("C6 CEqual");
+    EXPECT_EQ(Display(), "42");
+    EXPECT_EQ(Label(), "=");
+    Click("CClearAll C1 CDot C5 CDivide");
+    EXPECT_EQ(Label(), "÷");
+    Click("C0 CEqual");
+    EXPECT_EQ(Display(), "- E -");
+    EXPECT_EQ(Label(), "");
+    Click("C5 CAdd COR");
+    EXPECT_EQ(Display(), "- E -");
+    Click("CClearAll C6 CXOR C3 CEqual");
+    EXPECT_EQ(Display(), "5");
+}
+
+TEST_F(Window, FunctionLabelsShowTheirGlyphs) {
+    Open();
+    const std::pair<const char*, const char*> labels[] = {
+        {"CPower", "xⁿ"}, {"CAntiNaturalLog", "eⁿ"}, {"CAntiLog", "10ⁿ"}, {"CRoot", " √ "},
+        {"CAbsolute", "│x│"}, {"CSine", "sin"}};
+    for (const auto& [name, label] : labels) {
+        Click(name);
+        EXPECT_EQ(Label(), QString::fromUtf8(label)) << name;
+        EXPECT_EQ(Widget("LOperator")->font().family(), "Terminal");
+    }
+    Click("CClearAll CPi");
+    EXPECT_EQ(Label(), "π =");
+    EXPECT_EQ(Widget("LOperator")->font().family(), "Symbol");
+    EXPECT_DOUBLE_EQ(Widget("LOperator")->font().pointSizeF(), 14);
+    EXPECT_EQ(Display(), "3.1415926535897932");
+    Click("CRandom");
+    EXPECT_EQ(Label(), "RAN#");
+    EXPECT_EQ(Widget("LOperator")->font().family(), "Terminal");
+}
+
+TEST_F(Window, ModeControlsReachTheEngine) {
+    Open();
+    Click("ORadian OInverse CSine");
+    EXPECT_EQ(Label(), "sin~");
+    Click("C1 CEqual");
+    EXPECT_EQ(Display(), "1.5707963267949");
+    Click("OHyperbolic OInverse CCosine");
+    EXPECT_EQ(Label(), "cosh");
+}
+
+TEST_F(Window, TabVisitsTheControlsInTabOrder) {
+    Open();
+    // Labels take no focus, and of the two option buttons only the selected
+    // one is a tab stop, as in every desktop toolkit.
+    std::vector<std::string> expected;
+    for (const Control& c : Controls()) {
+        if (c.kind != ControlKind::Label && c.name != "ORadian") expected.emplace_back(c.name);
+    }
+    std::vector<std::string> visited;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(QApplication::focusWidget(), Widget("COff"));  // and round again
+}
+
+TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
+    {
+        std::ofstream out(positionFile_, std::ios::binary);
+        out.write("\x68\x01\x00\x00\x0B\x04\x00\x00" "tail", 12);
+    }
+    CalculatorWindow& window = Open();
+    EXPECT_EQ(window.pos(), QPoint(69, 24));  // frame at left 1035, top 360 twips
+    window.move(100, 200);
+    QTest::qWait(20);
+    Click("C1 CDivide C0 CEqual");  // Off works in the error state too
+    Click("COff");
+    EXPECT_FALSE(window.isVisible());
+    std::ifstream in(positionFile_, std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    EXPECT_EQ(bytes, std::string("\xB8\x0B\x00\x00\xDC\x05\x00\x00" "tail", 12));  // top 3000, left 1500
+}
+
+TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
+    CalculatorWindow& window = Open();
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));  // the client area
+    EXPECT_EQ(window.calculator().Display(), "0");
+    window.close();
+    EXPECT_EQ(ReadPositionFile(positionFile_),
+              (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
+}
+
+TEST_F(Window, ShortFileIsPassedOverAndUnwritableFileDoesNotStopClosing) {
+    fs::create_directory(positionFile_);  // neither readable as a file nor writable
+    CalculatorWindow& window = Open();
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));
+    Click("C2 CAdd C2 CEqual");
+    EXPECT_EQ(Display(), "4");
+    window.close();
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_TRUE(fs::is_directory(positionFile_));
+}
+
+TEST_F(Window, PositionFarOffScreenIsBroughtBack) {
+    ASSERT_TRUE(WritePositionFile(positionFile_, {2000000000, -2000000000}));
+    CalculatorWindow& window = Open();
+    const QRect screen = window.screen()->geometry();
+    EXPECT_TRUE(screen.contains(window.pos())) << window.pos().x() << "," << window.pos().y();
+}
+
+}  // namespace
+}  // namespace quarnel

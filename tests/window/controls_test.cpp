@@ -1,0 +1,58 @@
+#include "window/controls.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "window/keyboard_map.h"
+
+namespace quarnel {
+namespace {
+
+TEST(ControlsTable, HoldsFortyEightControlsWithEveryTabIndexOnce) {
+    const auto controls = Controls();
+    ASSERT_EQ(controls.size(), 48u);
+    std::set<int> tabs;
+    std::set<std::string_view> names;
+    int pushButtons = 0;
+    for (const Control& c : controls) {
+        tabs.insert(c.tabIndex);
+        names.insert(c.name);
+        if (c.kind == ControlKind::PushButton) {
+            ++pushButtons;
+            EXPECT_EQ(c.click == nullptr, c.name == "COff") << c.name;
+        }
+    }
+    EXPECT_EQ(pushButtons, 42);
+    EXPECT_EQ(names.size(), 48u);
+    EXPECT_EQ(tabs.size(), 48u);
+    EXPECT_EQ(*tabs.begin(), 0);
+    EXPECT_EQ(*tabs.rbegin(), 47);
+}
+
+TEST(ControlsTable, EveryControlLiesInsideTheClientAreaAndNoTwoButtonsShareACell) {
+    std::set<std::pair<int, int>> cells;
+    for (const Control& c : Controls()) {
+        EXPECT_GE(c.left, 0) << c.name;
+        EXPECT_GE(c.top, 0) << c.name;
+        EXPECT_LE(c.left + c.width, kClientWidth) << c.name;
+        EXPECT_LE(c.top + c.height, kClientHeight) << c.name;
+        if (c.kind == ControlKind::PushButton) {
+            EXPECT_TRUE(cells.insert({c.left, c.top}).second) << c.name;
+        }
+    }
+    EXPECT_EQ(cells.size(), 42u);
+}
+
+TEST(KeyboardMap, EveryRowNamesAPushButtonThatHasAClick) {
+    for (const KeyRow& row : KeyRows()) {
+        if (row.mode != ModeAction::None) continue;
+        const Control* control = FindControl(row.control);
+        ASSERT_NE(control, nullptr) << row.control;
+        EXPECT_EQ(control->kind, ControlKind::PushButton) << row.control;
+        EXPECT_NE(control->click, nullptr) << row.control;
+    }
+}
+
+}  // namespace
+}  // namespace quarnel
