@@ -50,8 +50,8 @@ ScriptSession::Outcome ScriptSession::Run(std::string_view command) {
     return Outcome::Done;
 }
 
-std::string ScriptSession::StateLine() const {
-    const Calculator& c = calculator;
+std::string StateLine(const Calculator& c) {
+    const Host& host = c.host();
     const OperatorLabel& label = c.Label();
     std::string line = c.Display();
     line += '\t' + Cp437ToUtf8(label.text);
@@ -63,8 +63,8 @@ std::string ScriptSession::StateLine() const {
     line += '\t' + TextFromNumber(c.Accumulator);
     line += '\t' + Cp437ToUtf8(c.PendingOperator);
     line += '\t';
-    line += host.degree ? 'D' : 'R';
-    line += std::to_string(host.inverse) + std::to_string(host.hyperbolic);
+    line += host.DegreeSelected() ? 'D' : 'R';
+    line += std::to_string(host.InverseValue()) + std::to_string(host.HyperbolicValue());
     return line;
 }
 

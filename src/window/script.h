@@ -10,6 +10,10 @@
 
 namespace quarnel {
 
+// The seven tab-separated fields that describe the engine's state: display,
+// label, label font, six flags, accumulator, pending operator, mode controls.
+std::string StateLine(const Calculator& calculator);
+
 class ScriptSession {
 public:
     enum class Outcome { Done, Ignored, Off, Unknown };
@@ -17,8 +21,7 @@ public:
     explicit ScriptSession(std::uint64_t randomSeed = 0x9E3779B97F4A7C15ULL);
 
     Outcome Run(std::string_view command);
-    // The seven tab-separated fields that describe the state.
-    std::string StateLine() const;
+    std::string StateLine() const { return quarnel::StateLine(calculator); }
 
     PlainHost host;
     Calculator calculator;

@@ -18,6 +18,7 @@
 
 #include "window/controls.h"
 #include "window/position_file.h"
+#include "window/script.h"
 
 namespace quarnel {
 namespace {
@@ -208,6 +209,66 @@ TEST_F(Window, TabVisitsTheControlsInTabOrder) {
     }
     EXPECT_EQ(visited, expected);
     EXPECT_EQ(QApplication::focusWidget(), Widget("COff"));  // and round again
+}
+
+TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
+    CalculatorWindow& window = Open();
+    for (const Control& c : Controls()) {
+        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+        Click("CClearAll C2 CAdd C3");
+        Click(c.name);
+        ScriptSession session;
+        for (const char* command : {"C2", "CAdd", "C3"}) session.Run(command);
+        session.Run(c.name);
+        std::string expected = session.StateLine();
+        std::string actual = StateLine(window.calculator());
+        if (c.name == "CRandom") {  // a different generator: compare all but the number
+            expected.erase(0, expected.find('\t'));
+            actual.erase(0, actual.find('\t'));
+        }
+        EXPECT_EQ(actual, expected) << c.name;
+        EXPECT_EQ(Display().toStdString(), window.calculator().Display()) << c.name;
+    }
+}
+
+TEST_F(Window, TypedKeysReachTheMapThroughTheFocusedPushButton) {
+    Open();
+    ASSERT_EQ(QApplication::focusWidget(), Widget("COff"));
+    QTest::keyClicks(QApplication::focusWidget(), "2+3=");
+    EXPECT_EQ(Display(), "5");
+    Click("C7");
+    EXPECT_EQ(QApplication::focusWidget(), Widget("C7"));
+    QTest::keyClicks(QApplication::focusWidget(), "*2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+    QTest::keyClicks(QApplication::focusWidget(), "3=");
+    EXPECT_EQ(Display(), "21");
+    QTest::keyClicks(QApplication::focusWidget(), "ih");
+    EXPECT_TRUE(Widget<QCheckBox>("OInverse")->isChecked());
+    EXPECT_TRUE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+    QTest::keyClick(QApplication::focusWidget(), 'r');
+    EXPECT_TRUE(Widget<QRadioButton>("ORadian")->isChecked());
+}
+
+TEST_F(Window, KeysDoNothingWhileAModeControlHasTheFocus) {
+    Open();
+    Click("OInverse");
+    ASSERT_EQ(QApplication::focusWidget(), Widget("OInverse"));
+    QTest::keyClicks(QApplication::focusWidget(), "5+h");
+    EXPECT_EQ(Display(), "0");
+    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+    Click("C1");
+    QTest::keyClicks(QApplication::focusWidget(), "2");
+    EXPECT_EQ(Display(), "12");
+}
+
+TEST_F(Window, SpaceStillPressesTheFocusedButton) {
+    Open();
+    Widget("C7")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Display(), "7");
+    Widget("CAdd")->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    EXPECT_EQ(Label(), "+");
 }
 
 TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {

@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Opens Quarnel in a fresh Xvfb, types the given keys into it and saves a
+# screenshot of its window:  tools/screenshot.sh OUT.png [KEYS...]
+# KEYS are xdotool key names (3 0 s plus equal ...). Needs xvfb, xdotool and
+# imagemagick; QT_SCALE_FACTOR and friends pass through.
+set -euo pipefail
+out=$1; shift
+here=$(cd "$(dirname "$0")/.." && pwd)
+binary=${QUARNEL_BINARY:-$here/build/bin/quarnel}
+work=$(mktemp -d)
+trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display XDG_RUNTIME_DIR=$work
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+(cd "$work" && exec "$binary") &
+app=$!
+window=$(xdotool search --sync --onlyvisible --name '^Quarnel$' | head -n 1)
+xdotool windowfocus --sync "$window" 2>/dev/null || true
+sleep 0.3
+for key in "$@"; do xdotool key --window "$window" "$key"; sleep 0.05; done
+sleep 0.3
+import -window "$window" "$out"
+echo "saved $out"
