@@ -297,7 +297,19 @@ TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
               (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
 }
 
-TEST_F(Window, ShortFileIsPassedOverAndUnwritableFileDoesNotStopClosing) {
+TEST_F(Window, ShortFileIsPassedOver) {
+    {
+        std::ofstream out(positionFile_, std::ios::binary);
+        out.write("\x68\x01\x00\x00\x0B", 5);
+    }
+    CalculatorWindow& window = Open();
+    EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));
+    EXPECT_EQ(Display(), "0");
+    window.close();
+    EXPECT_EQ(fs::file_size(positionFile_), 8u);
+}
+
+TEST_F(Window, UnreadableAndUnwritableFileDoesNotStopStartOrClose) {
     fs::create_directory(positionFile_);  // neither readable as a file nor writable
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));
