@@ -12,6 +12,10 @@
 
 namespace quarnel {
 
+// The longest display text: a full negative fraction with its exponent
+// field, "-0.123456789012345E+000".
+constexpr std::size_t kLongestDisplay = 23;
+
 struct OperatorLabel {
     std::string text;
     std::string fontName = "Terminal";
@@ -67,6 +71,8 @@ public:
     void ArmTangent();
     void ArmPower();
     bool ApplyArmedFunction();
+    // One of the twenty tokens that ApplyArmedFunction evaluates.
+    static bool IsFunctionToken(std::string_view token);
 
     // Immediate functions (operations/immediate_functions.cpp).
     void ApplySquare();

@@ -53,6 +53,9 @@ void Calculator::StartExponent() {
     if (label_.text == tokens::kPiMarker || label_.text == tokens::kRandomMarker) return;
     if (!FunctionArmed() && (PendingOperator == tokens::kEqual || StartNew)) return;
     if (NumberFromText(display_) == 0) return;
+    // A long result or random number shown under an armed function would
+    // outgrow the display; its value would not change anyway.
+    if (display_.size() + 5 > kLongestDisplay) return;
     SetDisplay(display_ + "E+000");
 }
 

@@ -177,6 +177,13 @@ void Calculator::ArmPower() {
     Calculate(tokens::kPower);
 }
 
+bool Calculator::IsFunctionToken(std::string_view token) {
+    for (const Entry& entry : kFunctions) {
+        if (entry.token == token) return true;
+    }
+    return false;
+}
+
 bool Calculator::ApplyArmedFunction() {
     for (const Entry& entry : kFunctions) {
         if (label_.text != entry.token) continue;

@@ -45,6 +45,11 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ExponentRefusedOnResult", "C2 CAdd C3 CAdd", "CExponent", {"5"}},
         SequenceCase{"ExponentOnResultWithFunctionArmed", "C1 C2 CEqual CLog", "CExponent C7", {"12E+000", "7"}},
         SequenceCase{"ExponentRefusedOnPi", "CPi", "CExponent", {"3.1415926535897932"}},
+        SequenceCase{"ExponentOnPiUnderFunctionFillsTheDisplay", "CSine CPi", "CExponent",
+                     {"3.1415926535897932E+000"}},
+        // Found by the fuzzer: the field would push a long result past 23 characters.
+        SequenceCase{"ExponentRefusedWhereTheResultWouldOutgrowTheDisplay",
+                     "C5 CDivide C9 C0 C0 CEqual CAbsolute", "CExponent", {"0.00555555555555556"}},
         SequenceCase{"ClearDoesNothingOnAResult", "C2 CAdd", "CClear", {"2"}},
         SequenceCase{"ClearTheEntry", "C2 CAdd C3 C4", "CClear", {"0"}},
         SequenceCase{"ClearThePiConstant", "CPi", "CClear", {"0"}}),

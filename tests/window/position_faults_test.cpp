@@ -1,0 +1,249 @@
+// Damaged, missing, unreadable, unwritable and odd position files: the
+// window still starts at a sensible on-screen place, closes cleanly and
+// loses nothing. File modes stop nothing for root, so as root the cases
+// that need them run again as nobody (setpriv), on a copy of this program.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QScreen>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <memory>
+
+#include "window/calculator_window.h"
+#include "window/position_file.h"
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+using Bytes = std::string;
+
+constexpr uid_t kNobody = 65534;
+const char* const kChildDirVariable = "QUARNEL_FAULT_DIR";
+const QPoint kDesignPlace(69, 24);
+
+class PositionFaults : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (const char* dir = std::getenv(kChildDirVariable)) {
+            dir_ = dir;
+            child_ = true;
+            ASSERT_NE(::geteuid(), 0u) << "the unprivileged run must not be root";
+        } else {
+            dir_ = fs::temp_directory_path() / ("quarnel-faults-" + std::to_string(::getpid()) + "-" +
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            fs::remove_all(dir_);
+            fs::create_directories(dir_);
+            fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                      fs::perms::others_read | fs::perms::others_exec);
+        }
+        file_ = (dir_ / kPositionFileName).string();
+    }
+    void TearDown() override {
+        window_.reset();
+        if (!child_) {
+            std::error_code ignored;
+            fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
+            fs::remove_all(dir_, ignored);
+        }
+    }
+
+    void WriteFile(const Bytes& bytes) {
+        std::ofstream out(file_, std::ios::binary);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+    Bytes ReadFile() const {
+        std::ifstream in(file_, std::ios::binary);
+        return Bytes(std::istreambuf_iterator<char>(in), {});
+    }
+    static Bytes Position(std::int32_t top, std::int32_t left) {
+        Bytes bytes(8, '\0');
+        for (int i = 0; i < 4; ++i) {
+            bytes[i] = static_cast<char>(static_cast<std::uint32_t>(top) >> (8 * i));
+            bytes[4 + i] = static_cast<char>(static_cast<std::uint32_t>(left) >> (8 * i));
+        }
+        return bytes;
+    }
+
+    CalculatorWindow& Open() {
+        window_ = std::make_unique<CalculatorWindow>(file_);
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        EXPECT_EQ(window_->calculator().Display(), "0");  // start-up ran in full
+        EXPECT_TRUE(window_->screen()->geometry().contains(window_->pos()))
+            << window_->pos().x() << "," << window_->pos().y();
+        return *window_;
+    }
+    // Closes the window and gives the position it was closed at, as the file would hold it.
+    Bytes Close() {
+        const QPoint at = window_->pos();
+        window_->close();
+        EXPECT_FALSE(window_->isVisible());
+        return Position(at.y() * 15, at.x() * 15);
+    }
+
+    // As root, hands the rest of the test to a copy of this program running
+    // as nobody, with the prepared folder; true when it did, and the caller
+    // returns. Elsewhere the test goes on in this process.
+    bool HandedToNobody() {
+        if (child_ || ::geteuid() != 0) return false;
+        const fs::path copy = dir_.parent_path() / (dir_.filename().string() + "-program");
+        fs::copy_file("/proc/self/exe", copy, fs::copy_options::overwrite_existing);
+        fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        const std::string filter =
+            std::string("--gtest_filter=PositionFaults.") +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            ::setenv(kChildDirVariable, dir_.c_str(), 1);
+            ::setenv("HOME", dir_.c_str(), 1);
+            ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+            ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", copy.c_str(),
+                     filter.c_str(), static_cast<char*>(nullptr));
+            ::_exit(127);
+        }
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        fs::remove(copy);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
+        return true;
+    }
+    void GiveToNobody(const fs::path& path) {
+        if (::geteuid() == 0) {
+        EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+    }
+    }
+
+    fs::path dir_;
+    std::string file_;
+    bool child_ = false;
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+TEST_F(PositionFaults, MissingFileOpensAtTheDesignPlaceAndIsCreated) {
+    Open();
+    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
+    const Bytes saved = Close();
+    EXPECT_EQ(ReadFile(), saved);
+}
+
+TEST_F(PositionFaults, ShortFilesOpenAtTheDesignPlace) {
+    for (std::size_t size = 0; size < 8; ++size) {
+        WriteFile(Position(3000, 1500).substr(0, size));
+        Open();
+        EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace) << size << " bytes";
+        EXPECT_EQ(ReadFile(), Close()) << size << " bytes";
+    }
+}
+
+TEST_F(PositionFaults, ExactlyEightBytesOpenThereAndTrailingBytesAreKept) {
+    const Bytes tail("\x00\xFFother program's bytes\n", 24);
+    WriteFile(Position(3000, 1500) + tail);
+    Open();
+    EXPECT_EQ(window_->pos(), QPoint(100, 200));
+    window_->move(150, 250);
+    QTest::qWait(10);
+    EXPECT_EQ(Close(), Position(250 * 15, 150 * 15));
+    EXPECT_EQ(ReadFile(), Position(250 * 15, 150 * 15) + tail);
+}
+
+TEST_F(PositionFaults, ExtremeValuesAreBroughtOnScreen) {
+    constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
+    constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
+    for (const auto& [top, left] : {std::pair{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {-15, -30000},
+                                    {9000000, 120}, {120, 9000000}, {-450, 300}}) {
+        WriteFile(Position(top, left));
+        Open();
+        EXPECT_EQ(ReadFile().size(), 8u);
+        Close();
+    }
+}
+
+TEST_F(PositionFaults, FolderInPlaceOfTheFileIsLeftAlone) {
+    fs::create_directory(file_);
+    Open();
+    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
+    Close();
+    EXPECT_TRUE(fs::is_directory(file_));
+}
+
+TEST_F(PositionFaults, SymlinkToAFileIsReadAndWrittenThrough) {
+    const fs::path target = dir_ / "elsewhere.bin";
+    std::ofstream(target, std::ios::binary) << Position(3000, 1500) << "tail";
+    fs::create_symlink(target, file_);
+    Open();
+    EXPECT_EQ(window_->pos(), QPoint(100, 200));
+    const Bytes saved = Close();
+    EXPECT_TRUE(fs::is_symlink(file_));
+    std::ifstream in(target, std::ios::binary);
+    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), saved + "tail");
+}
+
+TEST_F(PositionFaults, DanglingSymlinkOpensAtTheDesignPlace) {
+    fs::create_symlink(dir_ / "not-there.bin", file_);
+    Open();
+    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
+    const Bytes saved = Close();
+    EXPECT_EQ(ReadFile(), saved);  // written where the link points
+}
+
+TEST_F(PositionFaults, FullDiskDoesNotStopClosing) {
+    fs::create_symlink("/dev/full", file_);  // reads zeros, refuses every write
+    Open();
+    EXPECT_EQ(window_->pos(), QPoint(0, 0));
+    Close();
+    EXPECT_TRUE(fs::is_symlink(file_));
+}
+
+TEST_F(PositionFaults, UnreadableFileOpensAtTheDesignPlaceAndIsStillWritten) {
+    if (!child_) {
+        WriteFile(Position(3000, 1500) + "tail");
+        fs::permissions(file_, fs::perms::owner_write);
+        GiveToNobody(file_);
+        if (HandedToNobody()) return;
+    }
+    Open();
+    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
+    const Bytes saved = Close();
+    fs::permissions(file_, fs::perms::owner_read, fs::perm_options::add);
+    EXPECT_EQ(ReadFile(), saved + "tail");
+}
+
+TEST_F(PositionFaults, ReadOnlyFileIsReadAndLeftAsItWas) {
+    const Bytes old = Position(3000, 1500) + "tail";
+    if (!child_) {
+        WriteFile(old);
+        fs::permissions(file_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        GiveToNobody(file_);
+        if (HandedToNobody()) return;
+    }
+    Open();
+    EXPECT_EQ(window_->pos(), QPoint(100, 200));
+    window_->move(150, 250);
+    QTest::qWait(10);
+    Close();
+    EXPECT_EQ(ReadFile(), old);
+}
+
+TEST_F(PositionFaults, ReadOnlyFolderWithoutAFileDoesNotStopClosing) {
+    if (!child_) {
+        GiveToNobody(dir_);
+        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                  fs::perms::others_exec);
+        if (HandedToNobody()) return;
+    }
+    Open();
+    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
+    Close();
+    EXPECT_FALSE(fs::exists(file_));
+}
+
+}  // namespace
+}  // namespace quarnel
