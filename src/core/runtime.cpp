@@ -81,7 +81,8 @@ Scan ScanNumber(std::string_view text) {
 
 // printf's %.15G, written with to_chars so that no locale can change it.
 std::string FormatNumber(double value, bool plainSmall) {
-    if (value == 0) return "0";  // also -0
+    if (!std::isfinite(value)) throw ArithmeticFault{};  // no text stands for it
+    if (value == 0) return "0";                          // also -0
     std::array<char, 400> buffer{};
     auto sci = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
                              std::chars_format::scientific, kSignificantDigits - 1);

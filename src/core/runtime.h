@@ -19,7 +19,8 @@ double NumberFromText(std::string_view text);
 double NumberFromTextStrict(std::string_view text);
 
 // At most 15 significant digits, rounded, in fixed form where C's "%.15G"
-// would use it and "1E-05"-style exponent form elsewhere. -0 is "0".
+// would use it and "1E-05"-style exponent form elsewhere. -0 is "0";
+// infinities and NaN fault.
 std::string TextFromNumber(double value);
 // The same digits, but never in exponent form for magnitudes below 1E-04:
 // the form a typed number keeps ("0.00001").

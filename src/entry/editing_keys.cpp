@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "core/calculator.h"
 #include "entry/exponent_field.h"
 #include "operations/tokens.h"
@@ -40,6 +42,9 @@ void Calculator::ToggleSign() {
         } else {
             text += '-';
         }
+        // A tiny result such as 1E-320 would turn into a number beyond the
+        // double range, which no operation could read back: refused.
+        if (!std::isfinite(NumberFromText(text))) return;
         SetDisplay(std::move(text));
         return;
     }

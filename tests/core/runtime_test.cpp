@@ -42,6 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{"LargestShowable", 1.79769313486231e308, "1.79769313486231E+308"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(TextFromNumber, FaultsOnValuesNoTextStandsFor) {
+    EXPECT_THROW(TextFromNumber(std::numeric_limits<double>::infinity()), ArithmeticFault);
+    EXPECT_THROW(TextFromNumber(-std::numeric_limits<double>::infinity()), ArithmeticFault);
+    EXPECT_THROW(PlainTextFromNumber(std::numeric_limits<double>::quiet_NaN()), ArithmeticFault);
+}
+
 TEST(PlainTextFromNumber, KeepsSmallMagnitudesInDecimalForm) {
     EXPECT_EQ(PlainTextFromNumber(0.00001), "0.00001");
     EXPECT_EQ(PlainTextFromNumber(-0.00001), "-0.00001");

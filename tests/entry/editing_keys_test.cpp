@@ -32,6 +32,10 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"SignOfExponent", "C2 CDot C5 CExponent C1 C2", "CSign CSign", {"2.5E-012", "2.5E+012"}},
         SequenceCase{"SignOfResult", "C2 CAdd C3 CEqual", "CSign", {"-5"}},
         SequenceCase{"SignOfExponentResult", "C1 CExponent C2 C0 CEqual", "CSign", {"1E-20"}},
+        SequenceCase{"SignOfTinyExponentResult", "CAntiLog C3 C0 C0 CSign CEqual", "CSign", {"1E+300"}},
+        // Found by the fuzzer: E+319 would read as infinity.
+        SequenceCase{"SignRefusedWhereTheExponentWouldOverflow", "CAntiLog C3 C1 C8 CSign CEqual", "CSign CFactorial",
+                     {"9.999987484956E-319", "- E -"}},
         // A typed tiny number keeps its decimal form when negated.
         SequenceCase{"SignOfTinyTypedNumber", "C0 CDot C0 C0 C0 C0 C1", "CSign C5", {"-0.00001", "-0.000015"}},
         SequenceCase{"ExponentOpensField", "C1 C2", "CExponent", {"12E+000"}},

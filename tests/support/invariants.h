@@ -26,7 +26,7 @@ public:
         if (display.size() > kLongestDisplay) return "display longer than " + std::to_string(kLongestDisplay);
         if (!c.ErrorState) {
             try {
-                (void)NumberFromTextStrict(display);
+                if (!std::isfinite(NumberFromTextStrict(display))) return "display reads as infinity";
             } catch (const ArithmeticFault&) {
                 return "display is not a number";
             }
