@@ -3,13 +3,15 @@
 
 #include <QApplication>
 
+#include "locale_check.h"
 #include "window/calculator_window.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     // Offscreen unless told otherwise, also when CTest lists the tests.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    QApplication application(argc, argv);  // installs the user's locale
+    if (!quarnel::testing::UnderAskedLocale(false)) return 1;
     quarnel::InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }

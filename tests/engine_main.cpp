@@ -1,0 +1,10 @@
+// GoogleTest main for the engine tests, optionally under a comma locale.
+#include <gtest/gtest.h>
+
+#include "locale_check.h"
+
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    if (!quarnel::testing::UnderAskedLocale(true)) return 1;
+    return RUN_ALL_TESTS();
+}
