@@ -1,7 +1,10 @@
 #include "window/calculator_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QIcon>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStyle>
+#include <cctype>
 #include <ctime>
 #include <random>
 
@@ -30,6 +34,9 @@ QRect TwipsRect(const Control& c) {
 
 // The character code a typed key carries, or nothing for keys that type none.
 std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
+    // The keypad's decimal key is the point, whatever the layout types for it.
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (keypad && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period)) return '.';
     switch (event.key()) {
         case Qt::Key_Backspace: return 8;
         case Qt::Key_Tab: return 9;
@@ -40,7 +47,13 @@ std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
     }
     const QString text = event.text();
     if (text.isEmpty()) return std::nullopt;
-    return text.at(0).unicode();
+    const char16_t code = text.at(0).unicode();
+    // Ctrl with a letter types its control character (Ctrl+C is 3), also
+    // where the platform reports the plain letter.
+    if ((event.modifiers() & Qt::ControlModifier) && code < 128 && std::isalpha(code)) {
+        return static_cast<std::uint16_t>(std::toupper(code) - '@');
+    }
+    return code;
 }
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
@@ -58,6 +71,20 @@ protected:
 private:
     Calculator& calculator_;
 };
+
+QString Capitalised(std::string_view text) {
+    QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    if (!s.isEmpty()) s[0] = s[0].toUpper();
+    return s;
+}
+
+// "Divide [/]", or the bare name for a button without a key.
+QString ToolTip(const Control& c) {
+    const std::string keys = KeyHint(c.name);
+    QString tip = Capitalised(c.spokenName);
+    if (!keys.empty()) tip += " [" + QString::fromStdString(keys) + "]";
+    return tip;
+}
 
 std::uint64_t FreshSeed() {
     std::random_device device;
@@ -86,6 +113,10 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
       calculator_(*this, FreshSeed()) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
+    QIcon icon;
+    icon.addFile(":/icons/quarnel-16.png", QSize(16, 16));
+    icon.addFile(":/icons/quarnel-32.png", QSize(32, 32));
+    setWindowIcon(icon);
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
@@ -106,6 +137,7 @@ void CalculatorWindow::BuildControls() {
                 auto* button = new KeyButton(this, calculator_);
                 button->setText(caption);
                 button->setAutoDefault(false);
+                button->setToolTip(ToolTip(c));
                 if (ClosesWindow(c)) {
                     connect(button, &QPushButton::clicked, this, &QWidget::close);
                 } else {
@@ -137,12 +169,16 @@ void CalculatorWindow::BuildControls() {
                 palette.setColor(QPalette::WindowText, Qt::black);
                 label->setPalette(palette);
                 label->setAlignment(isDisplay ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+                // A screen reader hears the label's text as its name.
+                label->setAccessibleDescription(isDisplay ? "calculator display" : "operator");
                 (isDisplay ? display_ : operatorLabel_) = label;
                 widget = label;
                 break;
             }
         }
         widget->setObjectName(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
+        if (c.kind != ControlKind::Label) widget->setAccessibleName(Capitalised(c.spokenName));
+        widget->installEventFilter(this);
         widget->setFont(font);
         widget->setGeometry(TwipsRect(c));
         if (c.kind != ControlKind::Label) {
@@ -154,6 +190,23 @@ void CalculatorWindow::BuildControls() {
     degree_->setChecked(true);
     // The display sits above the operator label where their borders overlap.
     display_->raise();
+    auto* copy = new QAction("Copy", display_);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);  // Ctrl+C itself goes through the key filter
+    connect(copy, &QAction::triggered, this, &CalculatorWindow::CopyDisplay);
+    display_->addAction(copy);
+    display_->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void CalculatorWindow::CopyDisplay() { QGuiApplication::clipboard()->setText(display_->text()); }
+
+// Ctrl+C copies the display wherever the focus is; the key still goes on to
+// the widget and its key map, as every key does.
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyDisplay();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QWidget* CalculatorWindow::control(std::string_view name) const {

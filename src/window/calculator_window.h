@@ -35,8 +35,12 @@ public:
     void DisplayChanged(const std::string& text) override;
     void LabelChanged(const OperatorLabel& label) override;
 
+    // Puts the display text on the clipboard, exactly as shown.
+    void CopyDisplay();
+
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildControls();

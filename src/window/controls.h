@@ -24,6 +24,7 @@ using ClickAction = void (*)(Calculator&);
 
 struct Control {
     std::string_view name;
+    std::string_view spokenName;  // what a screen reader says for it
     ControlKind kind;
     std::string_view caption;  // code page bytes, drawn through the font
     FontSpec font;

@@ -50,6 +50,25 @@ constexpr std::array<KeyRow, 35> kKeyRows{{
 
 std::span<const KeyRow> KeyRows() { return kKeyRows; }
 
+std::string KeyHint(std::string_view controlName) {
+    std::string hint;
+    for (const KeyRow& row : kKeyRows) {
+        if (row.control != controlName) continue;
+        for (char16_t code : row.codes) {
+            std::string key;
+            if (code == u'\b') {
+                key = "Backspace";
+            } else if (code >= u'a' && code <= u'z') {
+                continue;  // letters show once, in capitals
+            } else {
+                key = std::string(1, static_cast<char>(code));
+            }
+            hint += (hint.empty() ? "" : ", ") + key;
+        }
+    }
+    return hint;
+}
+
 void KeyPressed(Calculator& calculator, std::uint16_t asciiCode) {
     for (const KeyRow& row : kKeyRows) {
         if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace quarnel {
@@ -22,5 +23,9 @@ struct KeyRow {
 // In the order they are tried; the first row that holds the code wins.
 std::span<const KeyRow> KeyRows();
 void KeyPressed(Calculator& calculator, std::uint16_t asciiCode);
+
+// The keys that click a push button, for its tooltip: "/", "S",
+// "Backspace, B"; empty for a button that has none.
+std::string KeyHint(std::string_view controlName);
 
 }  // namespace quarnel

@@ -10,6 +10,11 @@ int main(int argc, char** argv) {
         std::fputs("quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)\n", stderr);
         return 1;
     }
+    // The saved position needs a window system that lets a program place its
+    // window: on Wayland, go through XWayland unless the user chose otherwise.
+    if (!platformChosen && std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "xcb");
+    }
     QApplication application(argc, argv);
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QStyleOptionButton>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
@@ -143,6 +145,76 @@ TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
         if (auto* button = qobject_cast<QAbstractButton*>(Widget(c.name))) text = button->text();
         for (const QChar ch : text) EXPECT_TRUE(metrics.inFontUcs4(ch.unicode())) << c.name;
     }
+}
+
+TEST_F(Window, NoCaptionIsClipped) {
+    Open();
+    for (const Control& c : Controls()) {
+        auto* button = qobject_cast<QAbstractButton*>(Widget(c.name));
+        if (!button) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int room = c.kind == ControlKind::PushButton ? contents.width() : button->width() - 20;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << c.name;
+        EXPECT_LE(button->fontMetrics().height(), button->height()) << c.name;
+    }
+    // The longest display text fits the display.
+    const auto* display = Widget<QLabel>("LOut");
+    EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
+}
+
+TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
+    Open();
+    const std::pair<const char*, const char*> names[] = {
+        {"CDivide", "Divide"}, {"CRoot", "Square root"}, {"CPower", "X to the power n"}, {"CBack", "Backspace"},
+        {"CPi", "Pi"}, {"ODegree", "Degrees"}, {"OHyperbolic", "Hyperbolic"}};
+    for (const auto& [name, spoken] : names) EXPECT_EQ(Widget(name)->accessibleName(), spoken) << name;
+    for (const Control& c : Controls()) {
+        if (c.kind == ControlKind::Label) continue;
+        EXPECT_FALSE(Widget(c.name)->accessibleName().isEmpty()) << c.name;
+    }
+    EXPECT_EQ(Widget("CDivide")->toolTip(), "Divide [/]");
+    EXPECT_EQ(Widget("CSine")->toolTip(), "Sine [S]");
+    EXPECT_EQ(Widget("CBack")->toolTip(), "Backspace [Backspace, B]");
+    EXPECT_EQ(Widget("CRoot")->toolTip(), "Square root");
+    EXPECT_EQ(Widget("LOut")->accessibleDescription(), "calculator display");
+    EXPECT_FALSE(window_->windowIcon().isNull());
+    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(32, 32)));
+}
+
+TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
+    CalculatorWindow& window = Open();
+    Click("C2 CDivide C3 CEqual");
+    const std::string before = StateLine(window.calculator());
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.666666666666667");
+    EXPECT_EQ(StateLine(window.calculator()), before);
+    // From a mode control as well, and through the display's menu.
+    Click("OInverse CClearAll C4 CSign");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
+    ASSERT_EQ(Widget("LOut")->actions().size(), 1);
+    EXPECT_EQ(Widget("LOut")->actions().front()->text(), "Copy");
+    QGuiApplication::clipboard()->clear();
+    Widget("LOut")->actions().front()->trigger();
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
+}
+
+TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
+    Open();
+    QTest::keyClick(QApplication::focusWidget(), '1');
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::KeypadModifier);  // a comma layout
+    QTest::keyClick(QApplication::focusWidget(), '5');
+    EXPECT_EQ(Display(), "1.5");
+    Click("CClearAll");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(QApplication::focusWidget(), '2');
+    EXPECT_EQ(Display(), "0.2");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma);  // the main comma key is no point
+    EXPECT_EQ(Display(), "0.2");
 }
 
 TEST_F(Window, ClicksChangeTheDisplayAndTheLabelAsTheEngineSays) {

@@ -91,3 +91,22 @@ TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
 
 }  // namespace
 }  // namespace quarnel::testing
+
+namespace quarnel {
+namespace {
+
+TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
+    EXPECT_EQ(KeyHint("CDivide"), "/");
+    EXPECT_EQ(KeyHint("CSine"), "S");
+    EXPECT_EQ(KeyHint("CCosine"), "C");
+    EXPECT_EQ(KeyHint("CBack"), "Backspace, B");
+    EXPECT_EQ(KeyHint("C7"), "7");
+    EXPECT_EQ(KeyHint("CPower"), "^");
+    for (const char* none : {"CNOT", "COR", "CXOR", "CRoot", "CSquare", "CAntiLog", "CAntiNaturalLog", "CSign",
+                             "CClear", "CClearAll", "COff"}) {
+        EXPECT_EQ(KeyHint(none), "") << none;
+    }
+}
+
+}  // namespace
+}  // namespace quarnel

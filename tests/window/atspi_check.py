@@ -1,0 +1,59 @@
+"""Reads Quarnel's window through the AT-SPI accessibility bus, as a screen
+reader would: the names of its buttons, then 7 * 6 = pressed through their
+actions and the display read back."""
+import sys
+import time
+
+import pyatspi
+
+
+def find_app(name, timeout=20.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == name:
+                return app
+        time.sleep(0.2)
+    sys.exit(f"atspi: no application named {name!r} on the bus")
+
+
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def main():
+    app = find_app("quarnel")
+    nodes = list(walk(app))
+    buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    expected = ["Divide", "Square root", "X to the power n", "Backspace", "Pi", "Times", "Equals", "7", "6", "Off"]
+    missing = [name for name in expected if name not in buttons]
+    if missing:
+        sys.exit(f"atspi: buttons without their names: {missing}; found {sorted(buttons)}")
+    if len(buttons) != 42:
+        sys.exit(f"atspi: {len(buttons)} push buttons named, not 42: {sorted(buttons)}")
+    displays = [n for n in nodes if n.description == "calculator display"]
+    if len(displays) != 1:
+        sys.exit(f"atspi: {len(displays)} nodes describe themselves as the display")
+    display = displays[0]
+    for name in ["7", "Times", "6", "Equals"]:
+        action = buttons[name].queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        index = names.index("Press") if "Press" in names else 0
+        action.doAction(index)
+        time.sleep(0.2)
+    deadline = time.time() + 5
+    while display.name != "42" and time.time() < deadline:
+        time.sleep(0.1)
+    if display.name != "42":
+        sys.exit(f"atspi: the display reads {display.name!r} after 7 * 6 =, not '42'")
+    operator = [n for n in nodes if n.description == "operator"]
+    if len(operator) != 1 or operator[0].name != "=":
+        sys.exit(f"atspi: the operator label does not read '=': {[n.name for n in operator]}")
+    print(f"atspi: {len(buttons)} named push buttons; 7 * 6 = reads {display.name}")
+
+
+main()

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Starts Quarnel under Xvfb with the accessibility bus and reads it from
+# outside the process (atspi_check.py). Needs xvfb, dbus, at-spi2-core and
+# python3-pyatspi:  atspi_test.sh path/to/quarnel
+set -euo pipefail
+binary=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+cleanup() {
+    kill "${app:-}" "${bus:-}" "${xvfb:-}" 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+display=:$((100 + RANDOM % 800))
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+export DISPLAY=$display XDG_RUNTIME_DIR=$work
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X${display#:}" ] && break; sleep 0.05; done
+
+# One session bus for the bus launcher, Quarnel and the reader.
+exec_in_session() {
+    /usr/libexec/at-spi-bus-launcher --launch-immediately &
+    bus=$!
+    sleep 0.5
+    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$binary") &
+    app=$!
+    /usr/bin/python3 "$here/atspi_check.py"
+}
+export -f exec_in_session
+export binary here work
+dbus-run-session -- bash -c 'exec_in_session; status=$?; kill %1 %2 2>/dev/null; exit $status'

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Renders the window and menu icons from data/icons/quarnel.svg: 32 x 32 and
+# 16 x 16, 16 colours each. Needs imagemagick. The PNGs are committed.
+set -euo pipefail
+cd "$(dirname "$0")/../data/icons"
+for size in 32 16; do
+    convert -background none -density $((96 * size / 32 * 4)) quarnel.svg -resize ${size}x${size} \
+        +dither -colors 16 "PNG8:quarnel-$size.png"
+done
