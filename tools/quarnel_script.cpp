@@ -11,17 +11,12 @@ int main() {
     std::string line;
     for (long number = 1; std::getline(std::cin, line); ++number) {
         switch (session.Run(line)) {
-            case quarnel::ScriptSession::Outcome::Ignored:
-                break;
+            case quarnel::ScriptSession::Outcome::Ignored: break;
             case quarnel::ScriptSession::Outcome::Unknown:
                 std::cerr << "quarnel-script: line " << number << ": unknown command '" << line << "'\n";
                 return 2;
-            case quarnel::ScriptSession::Outcome::Off:
-                std::cout << session.StateLine() << '\n';
-                return 0;
-            case quarnel::ScriptSession::Outcome::Done:
-                std::cout << session.StateLine() << '\n';
-                break;
+            case quarnel::ScriptSession::Outcome::Off: std::cout << session.StateLine() << '\n'; return 0;
+            case quarnel::ScriptSession::Outcome::Done: std::cout << session.StateLine() << '\n'; break;
         }
     }
     return 0;

@@ -75,8 +75,8 @@ void Calculator::EnterAgain() {
 
 bool Calculator::FunctionArmed() const {
     const std::string& text = label_.text;
-    return text.size() > 1 && text != tokens::kPiMarker && text != tokens::kRandomMarker &&
-           text != tokens::kOr && text != tokens::kAnd && text != tokens::kXor;
+    return text.size() > 1 && text != tokens::kPiMarker && text != tokens::kRandomMarker && text != tokens::kOr &&
+           text != tokens::kAnd && text != tokens::kXor;
 }
 
 void Calculator::StartUp() {

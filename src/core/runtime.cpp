@@ -84,8 +84,8 @@ std::string FormatNumber(double value, bool plainSmall) {
     if (!std::isfinite(value)) throw ArithmeticFault{};  // no text stands for it
     if (value == 0) return "0";                          // also -0
     std::array<char, 400> buffer{};
-    auto sci = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                             std::chars_format::scientific, kSignificantDigits - 1);
+    auto sci = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::scientific,
+                             kSignificantDigits - 1);
     const std::string scientific(buffer.data(), sci.ptr);
     const std::size_t e = scientific.find('e');
     const int exponent = std::stoi(scientific.substr(e + 1));
@@ -97,8 +97,8 @@ std::string FormatNumber(double value, bool plainSmall) {
         return digits;
     };
     if (exponent < kSignificantDigits && (exponent >= -4 || plainSmall)) {
-        auto fixed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                   std::chars_format::fixed, kSignificantDigits - 1 - exponent);
+        auto fixed = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed,
+                                   kSignificantDigits - 1 - exponent);
         return stripZeros(std::string(buffer.data(), fixed.ptr));
     }
     std::string text = stripZeros(scientific.substr(0, e));

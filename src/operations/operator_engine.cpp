@@ -40,8 +40,8 @@ void Calculator::Calculate(std::string_view job) {
 
 void Calculator::ArmingStep(std::string_view job) {
     // The display becomes the argument when it holds a result, π or a random number.
-    const bool keepDisplay = PendingOperator == tokens::kEqual || display_ == tokens::kPiText ||
-                             label_.text == tokens::kRandomMarker;
+    const bool keepDisplay =
+        PendingOperator == tokens::kEqual || display_ == tokens::kPiText || label_.text == tokens::kRandomMarker;
     label_.fontName = "Terminal";
     label_.fontSize = 14;
     if (!keepDisplay) {

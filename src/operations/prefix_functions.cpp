@@ -11,8 +11,8 @@ namespace {
 const double kPi = NumberFromText(tokens::kPiText);
 
 struct Argument {
-    double x;                  // the display's number
-    const std::string& text;   // the display text, for the strict readings
+    double x;                 // the display's number
+    const std::string& text;  // the display text, for the strict readings
     bool degree;
     double powerBase;
 };
@@ -118,21 +118,20 @@ std::string FormulaOrExact(double x, Formula formula, Exact exact) {
 Result SinH(const Argument& a) { return Number(Divide(ExpDifference(a.x), 2)); }
 Result CosH(const Argument& a) { return Number(Divide(ExpSum(a.x), 2)); }
 Result TanH(const Argument& a) {
-    return FormulaOrExact(a.x, [](double x) { return Divide(ExpDifference(x), ExpSum(x)); },
-                          [](double x) { return std::tanh(x); });
+    return FormulaOrExact(
+        a.x, [](double x) { return Divide(ExpDifference(x), ExpSum(x)); }, [](double x) { return std::tanh(x); });
 }
 Result ArcSinH(const Argument& a) {
-    return FormulaOrExact(a.x, [](double x) { return NaturalLog(Add(x, SquareRoot(Add(Multiply(x, x), 1)))); },
-                          [](double x) { return std::asinh(x); });
+    return FormulaOrExact(
+        a.x, [](double x) { return NaturalLog(Add(x, SquareRoot(Add(Multiply(x, x), 1)))); },
+        [](double x) { return std::asinh(x); });
 }
 Result ArcCosH(const Argument& a) {
-    return FormulaOrExact(a.x,
-                          [](double x) { return NaturalLog(Add(x, SquareRoot(Subtract(Multiply(x, x), 1)))); },
-                          [](double x) { return std::acosh(x); });
+    return FormulaOrExact(
+        a.x, [](double x) { return NaturalLog(Add(x, SquareRoot(Subtract(Multiply(x, x), 1)))); },
+        [](double x) { return std::acosh(x); });
 }
-Result ArcTanH(const Argument& a) {
-    return Number(Divide(NaturalLog(Divide(Add(1, a.x), Subtract(1, a.x))), 2));
-}
+Result ArcTanH(const Argument& a) { return Number(Divide(NaturalLog(Divide(Add(1, a.x), Subtract(1, a.x))), 2)); }
 
 struct Entry {
     std::string_view token;
@@ -140,13 +139,26 @@ struct Entry {
 };
 
 constexpr std::array<Entry, 20> kFunctions{{
-    {tokens::kSine, Sin},          {tokens::kCosine, Cos},         {tokens::kTangent, Tan},
-    {tokens::kLog, Log},           {tokens::kNaturalLog, Ln},      {tokens::kArcSine, ArcSin},
-    {tokens::kArcCosine, ArcCos},  {tokens::kArcTangent, ArcTan},  {tokens::kRoot, Root},
-    {tokens::kPower, Pow},         {tokens::kExponential, Exp},    {tokens::kPowerOfTen, PowerOfTen},
-    {tokens::kNot, Not},           {tokens::kAbsolute, Abs},       {tokens::kSineH, SinH},
-    {tokens::kCosineH, CosH},      {tokens::kTangentH, TanH},      {tokens::kArcSineH, ArcSinH},
-    {tokens::kArcCosineH, ArcCosH}, {tokens::kArcTangentH, ArcTanH},
+    {tokens::kSine, Sin},
+    {tokens::kCosine, Cos},
+    {tokens::kTangent, Tan},
+    {tokens::kLog, Log},
+    {tokens::kNaturalLog, Ln},
+    {tokens::kArcSine, ArcSin},
+    {tokens::kArcCosine, ArcCos},
+    {tokens::kArcTangent, ArcTan},
+    {tokens::kRoot, Root},
+    {tokens::kPower, Pow},
+    {tokens::kExponential, Exp},
+    {tokens::kPowerOfTen, PowerOfTen},
+    {tokens::kNot, Not},
+    {tokens::kAbsolute, Abs},
+    {tokens::kSineH, SinH},
+    {tokens::kCosineH, CosH},
+    {tokens::kTangentH, TanH},
+    {tokens::kArcSineH, ArcSinH},
+    {tokens::kArcCosineH, ArcCosH},
+    {tokens::kArcTangentH, ArcTanH},
 }};
 
 // The token of a trigonometric button for the Hyp and Inv boxes.

@@ -227,8 +227,8 @@ void CalculatorWindow::RestorePosition() {
         screens.push_back({g.x(), g.y(), g.width(), g.height()});
     }
     const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const FramePlace place = KeepTitleBarOnScreen({TwipsToPixels(saved->left), TwipsToPixels(saved->top)},
-                                                  width(), titleHeight, screens);
+    const FramePlace place =
+        KeepTitleBarOnScreen({TwipsToPixels(saved->left), TwipsToPixels(saved->top)}, width(), titleHeight, screens);
     move(place.x, place.y);
 }
 

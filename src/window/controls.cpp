@@ -13,10 +13,10 @@ constexpr int kRowTop[] = {960, 1560, 2160, 2760, 3360, 3960};
 constexpr int kButtonWidth = 615;
 constexpr int kButtonHeight = 495;
 
-constexpr Control Button(std::string_view name, std::string_view spoken, std::string_view caption, int column,
-                         int row, int tab, ClickAction click, FontSpec font = kTerminalFont) {
-    return {name, spoken, ControlKind::PushButton, caption, font, kColumnLeft[column], kRowTop[row],
-            kButtonWidth, kButtonHeight, tab, click};
+constexpr Control Button(std::string_view name, std::string_view spoken, std::string_view caption, int column, int row,
+                         int tab, ClickAction click, FontSpec font = kTerminalFont) {
+    return {name,         spoken,       ControlKind::PushButton, caption, font, kColumnLeft[column],
+            kRowTop[row], kButtonWidth, kButtonHeight,           tab,     click};
 }
 
 constexpr Control Mode(std::string_view name, std::string_view spoken, ControlKind kind, std::string_view caption,
@@ -27,6 +27,8 @@ constexpr Control Mode(std::string_view name, std::string_view spoken, ControlKi
 using namespace tokens;
 using C = Calculator;
 
+// One row a control, in tab order.
+// clang-format off
 constexpr std::array<Control, 48> kControls{{
     Button("COff", "off", "Off", 6, 0, 0, nullptr),
     Button("CAdd", "plus", "+", 5, 4, 1, [](C& c) { c.Calculate(kAdd); }),
@@ -77,6 +79,7 @@ constexpr std::array<Control, 48> kControls{{
     Button("CNOT", "not", "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
     Mode("OHyperbolic", "hyperbolic", ControlKind::CheckBox, "Hyp", 3720, 47),
 }};
+// clang-format on
 
 }  // namespace
 

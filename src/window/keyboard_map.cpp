@@ -74,18 +74,10 @@ void KeyPressed(Calculator& calculator, std::uint16_t asciiCode) {
         if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;
         Host& host = calculator.host();
         switch (row.mode) {
-            case ModeAction::ToggleInverse:
-                host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1);
-                break;
-            case ModeAction::ToggleHyperbolic:
-                host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1);
-                break;
-            case ModeAction::SelectDegree:
-                host.SelectDegree(true);
-                break;
-            case ModeAction::SelectRadian:
-                host.SelectDegree(false);
-                break;
+            case ModeAction::ToggleInverse: host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1); break;
+            case ModeAction::ToggleHyperbolic: host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1); break;
+            case ModeAction::SelectDegree: host.SelectDegree(true); break;
+            case ModeAction::SelectRadian: host.SelectDegree(false); break;
             case ModeAction::None:
                 if (const Control* control = FindControl(row.control); control && control->click) {
                     control->click(calculator);

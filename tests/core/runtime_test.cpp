@@ -18,16 +18,13 @@ struct NumberText {
 
 class TextFromNumberCase : public ::testing::TestWithParam<NumberText> {};
 
-TEST_P(TextFromNumberCase, WritesLikePercent15G) {
-    EXPECT_EQ(TextFromNumber(GetParam().value), GetParam().text);
-}
+TEST_P(TextFromNumberCase, WritesLikePercent15G) { EXPECT_EQ(TextFromNumber(GetParam().value), GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, TextFromNumberCase,
     ::testing::Values(NumberText{"Zero", 0.0, "0"}, NumberText{"NegativeZero", -0.0, "0"},
                       NumberText{"Integer", 42, "42"}, NumberText{"Fraction", 0.5, "0.5"},
-                      NumberText{"Negative", -12.5, "-12.5"},
-                      NumberText{"SmallestFixed", 0.0001, "0.0001"},
+                      NumberText{"Negative", -12.5, "-12.5"}, NumberText{"SmallestFixed", 0.0001, "0.0001"},
                       NumberText{"FirstExponentBelow", 0.00001, "1E-05"},
                       NumberText{"LargestFixed", 999999999999999, "999999999999999"},
                       NumberText{"FirstExponentAbove", 1e15, "1E+15"},

@@ -13,14 +13,12 @@ TEST_P(ImmediateFunction, ActsOnTheDisplayAtOnce) { ExpectDisplayAndLabel(GetPar
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, ImmediateFunction,
     ::testing::Values(
-        ScriptCase{"Square", "C3 CSquare", "9", ""},
-        ScriptCase{"SquareOfNegative", "C3 CSign CSquare", "9", ""},
+        ScriptCase{"Square", "C3 CSquare", "9", ""}, ScriptCase{"SquareOfNegative", "C3 CSign CSquare", "9", ""},
         ScriptCase{"SquareOverflows", "C1 CExponent C2 C0 C0 CSquare", "- E -", ""},
         ScriptCase{"Reciprocal", "C4 COneDivide", "0.25", ""},
         ScriptCase{"ReciprocalOfZero", "C0 COneDivide", "- E -", ""},
         ScriptCase{"ReciprocalOfThree", "C3 COneDivide", "0.333333333333333", ""},
-        ScriptCase{"Factorial5", "C5 CFactorial", "120", ""},
-        ScriptCase{"Factorial0", "C0 CFactorial", "1", ""},
+        ScriptCase{"Factorial5", "C5 CFactorial", "120", ""}, ScriptCase{"Factorial0", "C0 CFactorial", "1", ""},
         ScriptCase{"Factorial1", "C1 CFactorial", "1", ""},
         ScriptCase{"Factorial17", "C1 C7 CFactorial", "355687428096000", ""},
         ScriptCase{"Factorial170", "C1 C7 C0 CFactorial", "7.25741561530799E+306", ""},

@@ -36,9 +36,8 @@ public:
             }
         }
         const std::string& text = label.text;
-        const bool knownText = text.empty() || IsBinaryLabel(text) ||
-                               Calculator::IsFunctionToken(text) || text == tokens::kPiMarker ||
-                               text == tokens::kRandomMarker;
+        const bool knownText = text.empty() || IsBinaryLabel(text) || Calculator::IsFunctionToken(text) ||
+                               text == tokens::kPiMarker || text == tokens::kRandomMarker;
         if (!knownText) return "label holds an unknown text";
         const bool designFont = label.fontName == "Terminal" && label.fontSize == 13.5;
         if (!designFont) labelReset_ = true;

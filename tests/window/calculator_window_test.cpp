@@ -6,11 +6,11 @@
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QStyleOptionButton>
 #include <QFontInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -122,9 +122,9 @@ TEST_F(Window, EveryControlStandsWhereTheLayoutPutsIt) {
 TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
     Open();
     const std::pair<const char*, const char*> captions[] = {
-        {"CDivide", "÷"}, {"CPower", "xⁿ"}, {"CAntiLog", "10ⁿ"}, {"CAntiNaturalLog", "eⁿ"}, {"CRoot", "√"},
-        {"CAbsolute", "│x│"}, {"CSquare", "x²"}, {"CBack", "▸"}, {"CPi", "π"}, {"COneDivide", "1/x"},
-        {"CSign", "+/-"}, {"COff", "Off"}};
+        {"CDivide", "÷"}, {"CPower", "xⁿ"},      {"CAntiLog", "10ⁿ"}, {"CAntiNaturalLog", "eⁿ"},
+        {"CRoot", "√"},   {"CAbsolute", "│x│"},  {"CSquare", "x²"},   {"CBack", "▸"},
+        {"CPi", "π"},     {"COneDivide", "1/x"}, {"CSign", "+/-"},    {"COff", "Off"}};
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(Widget<QPushButton>(name)->text(), QString::fromUtf8(caption)) << name;
     }
@@ -168,7 +168,7 @@ TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
     Open();
     const std::pair<const char*, const char*> names[] = {
         {"CDivide", "Divide"}, {"CRoot", "Square root"}, {"CPower", "X to the power n"}, {"CBack", "Backspace"},
-        {"CPi", "Pi"}, {"ODegree", "Degrees"}, {"OHyperbolic", "Hyperbolic"}};
+        {"CPi", "Pi"},         {"ODegree", "Degrees"},   {"OHyperbolic", "Hyperbolic"}};
     for (const auto& [name, spoken] : names) EXPECT_EQ(Widget(name)->accessibleName(), spoken) << name;
     for (const Control& c : Controls()) {
         if (c.kind == ControlKind::Label) continue;
@@ -238,9 +238,9 @@ TEST_F(Window, ClicksChangeTheDisplayAndTheLabelAsTheEngineSays) {
 
 TEST_F(Window, FunctionLabelsShowTheirGlyphs) {
     Open();
-    const std::pair<const char*, const char*> labels[] = {
-        {"CPower", "xⁿ"}, {"CAntiNaturalLog", "eⁿ"}, {"CAntiLog", "10ⁿ"}, {"CRoot", " √ "},
-        {"CAbsolute", "│x│"}, {"CSine", "sin"}};
+    const std::pair<const char*, const char*> labels[] = {{"CPower", "xⁿ"},     {"CAntiNaturalLog", "eⁿ"},
+                                                          {"CAntiLog", "10ⁿ"},  {"CRoot", " √ "},
+                                                          {"CAbsolute", "│x│"}, {"CSine", "sin"}};
     for (const auto& [name, label] : labels) {
         Click(name);
         EXPECT_EQ(Label(), QString::fromUtf8(label)) << name;
@@ -346,7 +346,10 @@ TEST_F(Window, SpaceStillPressesTheFocusedButton) {
 TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
     {
         std::ofstream out(positionFile_, std::ios::binary);
-        out.write("\x68\x01\x00\x00\x0B\x04\x00\x00" "tail", 12);
+        out.write(
+            "\x68\x01\x00\x00\x0B\x04\x00\x00"
+            "tail",
+            12);
     }
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.pos(), QPoint(69, 24));  // frame at left 1035, top 360 twips
@@ -357,7 +360,9 @@ TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
     EXPECT_FALSE(window.isVisible());
     std::ifstream in(positionFile_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    EXPECT_EQ(bytes, std::string("\xB8\x0B\x00\x00\xDC\x05\x00\x00" "tail", 12));  // top 3000, left 1500
+    EXPECT_EQ(bytes, std::string("\xB8\x0B\x00\x00\xDC\x05\x00\x00"
+                                 "tail",
+                                 12));  // top 3000, left 1500
 }
 
 TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
@@ -365,8 +370,7 @@ TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));  // the client area
     EXPECT_EQ(window.calculator().Display(), "0");
     window.close();
-    EXPECT_EQ(ReadPositionFile(positionFile_),
-              (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
+    EXPECT_EQ(ReadPositionFile(positionFile_), (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
 }
 
 TEST_F(Window, ShortFileIsPassedOver) {

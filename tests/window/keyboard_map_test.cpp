@@ -32,20 +32,19 @@ TEST_P(KeyMap, RunsWhatItsButtonOrModeControlRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCode, KeyMap,
-    ::testing::Values(
-        KeyCase{43, "CAdd"}, KeyCase{45, "CSubstract"}, KeyCase{42, "CMultiply"}, KeyCase{47, "CDivide"},
-        KeyCase{61, "CEqual"}, KeyCase{94, "CPower"}, KeyCase{37, "CPercentage"}, KeyCase{46, "CDot"},
-        KeyCase{8, "CBack"}, KeyCase{66, "CBack"}, KeyCase{98, "CBack"}, KeyCase{35, "CRandom"},
-        KeyCase{38, "CAND"}, KeyCase{99, "CCosine"}, KeyCase{67, "CCosine"}, KeyCase{115, "CSine"},
-        KeyCase{83, "CSine"}, KeyCase{116, "CTangen"}, KeyCase{84, "CTangen"}, KeyCase{105, "OInverse"},
-        KeyCase{73, "OInverse"}, KeyCase{82, "ORadian"}, KeyCase{114, "ORadian"}, KeyCase{76, "CLog"},
-        KeyCase{108, "CLog"}, KeyCase{78, "CNaturalLog"}, KeyCase{110, "CNaturalLog"}, KeyCase{69, "CExponent"},
-        KeyCase{101, "CExponent"}, KeyCase{70, "CFactorial"}, KeyCase{102, "CFactorial"},
-        KeyCase{65, "CAbsolute"}, KeyCase{97, "CAbsolute"}, KeyCase{80, "CPi"}, KeyCase{112, "CPi"},
-        KeyCase{79, "COneDivide"}, KeyCase{111, "COneDivide"}, KeyCase{72, "OHyperbolic"},
-        KeyCase{104, "OHyperbolic"}, KeyCase{48, "C0"}, KeyCase{49, "C1"}, KeyCase{50, "C2"}, KeyCase{51, "C3"},
-        KeyCase{52, "C4"}, KeyCase{53, "C5"}, KeyCase{54, "C6"}, KeyCase{55, "C7"}, KeyCase{56, "C8"},
-        KeyCase{57, "C9"}),
+    ::testing::Values(KeyCase{43, "CAdd"}, KeyCase{45, "CSubstract"}, KeyCase{42, "CMultiply"}, KeyCase{47, "CDivide"},
+                      KeyCase{61, "CEqual"}, KeyCase{94, "CPower"}, KeyCase{37, "CPercentage"}, KeyCase{46, "CDot"},
+                      KeyCase{8, "CBack"}, KeyCase{66, "CBack"}, KeyCase{98, "CBack"}, KeyCase{35, "CRandom"},
+                      KeyCase{38, "CAND"}, KeyCase{99, "CCosine"}, KeyCase{67, "CCosine"}, KeyCase{115, "CSine"},
+                      KeyCase{83, "CSine"}, KeyCase{116, "CTangen"}, KeyCase{84, "CTangen"}, KeyCase{105, "OInverse"},
+                      KeyCase{73, "OInverse"}, KeyCase{82, "ORadian"}, KeyCase{114, "ORadian"}, KeyCase{76, "CLog"},
+                      KeyCase{108, "CLog"}, KeyCase{78, "CNaturalLog"}, KeyCase{110, "CNaturalLog"},
+                      KeyCase{69, "CExponent"}, KeyCase{101, "CExponent"}, KeyCase{70, "CFactorial"},
+                      KeyCase{102, "CFactorial"}, KeyCase{65, "CAbsolute"}, KeyCase{97, "CAbsolute"},
+                      KeyCase{80, "CPi"}, KeyCase{112, "CPi"}, KeyCase{79, "COneDivide"}, KeyCase{111, "COneDivide"},
+                      KeyCase{72, "OHyperbolic"}, KeyCase{104, "OHyperbolic"}, KeyCase{48, "C0"}, KeyCase{49, "C1"},
+                      KeyCase{50, "C2"}, KeyCase{51, "C3"}, KeyCase{52, "C4"}, KeyCase{53, "C5"}, KeyCase{54, "C6"},
+                      KeyCase{55, "C7"}, KeyCase{56, "C8"}, KeyCase{57, "C9"}),
     [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST(KeyMap, DegreeKeysSelectDegAgainAfterRad) {

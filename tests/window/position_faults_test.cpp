@@ -97,9 +97,8 @@ protected:
         const fs::path copy = dir_.parent_path() / (dir_.filename().string() + "-program");
         fs::copy_file("/proc/self/exe", copy, fs::copy_options::overwrite_existing);
         fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
-        const std::string filter =
-            std::string("--gtest_filter=PositionFaults.") +
-            ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        const std::string filter = std::string("--gtest_filter=PositionFaults.") +
+                                   ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const pid_t pid = ::fork();
         if (pid == 0) {
             ::setenv(kChildDirVariable, dir_.c_str(), 1);
@@ -117,8 +116,8 @@ protected:
     }
     void GiveToNobody(const fs::path& path) {
         if (::geteuid() == 0) {
-        EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
-    }
+            EXPECT_EQ(::chown(path.c_str(), kNobody, kNobody), 0);
+        }
     }
 
     fs::path dir_;
@@ -157,8 +156,13 @@ TEST_F(PositionFaults, ExactlyEightBytesOpenThereAndTrailingBytesAreKept) {
 TEST_F(PositionFaults, ExtremeValuesAreBroughtOnScreen) {
     constexpr auto kMin = std::numeric_limits<std::int32_t>::min();
     constexpr auto kMax = std::numeric_limits<std::int32_t>::max();
-    for (const auto& [top, left] : {std::pair{kMin, kMin}, {kMax, kMax}, {kMin, kMax}, {-15, -30000},
-                                    {9000000, 120}, {120, 9000000}, {-450, 300}}) {
+    for (const auto& [top, left] : {std::pair{kMin, kMin},
+                                    {kMax, kMax},
+                                    {kMin, kMax},
+                                    {-15, -30000},
+                                    {9000000, 120},
+                                    {120, 9000000},
+                                    {-450, 300}}) {
         WriteFile(Position(top, left));
         Open();
         EXPECT_EQ(ReadFile().size(), 8u);
@@ -235,8 +239,8 @@ TEST_F(PositionFaults, ReadOnlyFileIsReadAndLeftAsItWas) {
 TEST_F(PositionFaults, ReadOnlyFolderWithoutAFileDoesNotStopClosing) {
     if (!child_) {
         GiveToNobody(dir_);
-        fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
-                                  fs::perms::others_exec);
+        fs::permissions(
+            dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read | fs::perms::others_exec);
         if (HandedToNobody()) return;
     }
     Open();
