@@ -50,6 +50,16 @@ constexpr std::array<KeyRow, 35> kKeyRows{{
 
 std::span<const KeyRow> KeyRows() { return kKeyRows; }
 
+void ApplyModeAction(Host& host, ModeAction action) {
+    switch (action) {
+        case ModeAction::ToggleInverse: host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1); break;
+        case ModeAction::ToggleHyperbolic: host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1); break;
+        case ModeAction::SelectDegree: host.SelectDegree(true); break;
+        case ModeAction::SelectRadian: host.SelectDegree(false); break;
+        case ModeAction::None: break;
+    }
+}
+
 std::string KeyHint(std::string_view controlName) {
     std::string hint;
     for (const KeyRow& row : kKeyRows) {
@@ -72,17 +82,10 @@ std::string KeyHint(std::string_view controlName) {
 void KeyPressed(Calculator& calculator, std::uint16_t asciiCode) {
     for (const KeyRow& row : kKeyRows) {
         if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;
-        Host& host = calculator.host();
-        switch (row.mode) {
-            case ModeAction::ToggleInverse: host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1); break;
-            case ModeAction::ToggleHyperbolic: host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1); break;
-            case ModeAction::SelectDegree: host.SelectDegree(true); break;
-            case ModeAction::SelectRadian: host.SelectDegree(false); break;
-            case ModeAction::None:
-                if (const Control* control = FindControl(row.control); control && control->click) {
-                    control->click(calculator);
-                }
-                break;
+        if (row.mode != ModeAction::None) {
+            ApplyModeAction(calculator.host(), row.mode);
+        } else if (const Control* control = FindControl(row.control); control && control->click) {
+            control->click(calculator);
         }
         return;
     }

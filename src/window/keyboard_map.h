@@ -11,6 +11,7 @@
 namespace quarnel {
 
 class Calculator;
+class Host;
 
 enum class ModeAction { None, ToggleInverse, SelectDegree, SelectRadian, ToggleHyperbolic };
 
@@ -19,6 +20,9 @@ struct KeyRow {
     std::string_view control;  // the push button whose Click runs, or empty
     ModeAction mode = ModeAction::None;
 };
+
+// What clicking a mode control, or its key, does to it.
+void ApplyModeAction(Host& host, ModeAction action);
 
 // In the order they are tried; the first row that holds the code wins.
 std::span<const KeyRow> KeyRows();

@@ -31,16 +31,16 @@ ScriptSession::Outcome ScriptSession::Run(std::string_view command) {
         KeyPressed(calculator, static_cast<std::uint16_t>(code));
         return Outcome::Done;
     }
-    if (command == "ODegree" || command == "ORadian") {
-        host.SelectDegree(command == "ODegree");
-        return Outcome::Done;
-    }
-    if (command == "OInverse") {
-        host.SetInverseValue(host.InverseValue() == 1 ? 0 : 1);
-        return Outcome::Done;
-    }
-    if (command == "OHyperbolic") {
-        host.SetHyperbolicValue(host.HyperbolicValue() == 1 ? 0 : 1);
+    // The mode controls: a click selects the option button or toggles the check box.
+    constexpr std::pair<std::string_view, ModeAction> kModeClicks[] = {
+        {"ODegree", ModeAction::SelectDegree},
+        {"ORadian", ModeAction::SelectRadian},
+        {"OInverse", ModeAction::ToggleInverse},
+        {"OHyperbolic", ModeAction::ToggleHyperbolic},
+    };
+    for (const auto& [name, action] : kModeClicks) {
+        if (command != name) continue;
+        ApplyModeAction(host, action);
         return Outcome::Done;
     }
     const Control* control = FindControl(command);
