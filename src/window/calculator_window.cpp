@@ -177,7 +177,8 @@ void CalculatorWindow::BuildControls() {
             }
         }
         widget->setObjectName(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
-        if (c.kind != ControlKind::Label) widget->setAccessibleName(Capitalised(c.spokenName));
+        if (c.kind != ControlKind::Label)
+            widget->setAccessibleName(QString::fromUtf8(c.spokenName.data(), static_cast<int>(c.spokenName.size())));
         widget->installEventFilter(this);
         widget->setFont(font);
         widget->setGeometry(TwipsRect(c));

@@ -29,7 +29,7 @@ def main():
     app = find_app("quarnel")
     nodes = list(walk(app))
     buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
-    expected = ["Divide", "Square root", "X to the power n", "Backspace", "Pi", "Times", "Equals", "7", "6", "Off"]
+    expected = ["divide", "square root", "x to the power n", "backspace", "pi", "times", "equals", "7", "6", "off"]
     missing = [name for name in expected if name not in buttons]
     if missing:
         sys.exit(f"atspi: buttons without their names: {missing}; found {sorted(buttons)}")
@@ -39,7 +39,7 @@ def main():
     if len(displays) != 1:
         sys.exit(f"atspi: {len(displays)} nodes describe themselves as the display")
     display = displays[0]
-    for name in ["7", "Times", "6", "Equals"]:
+    for name in ["7", "times", "6", "equals"]:
         action = buttons[name].queryAction()
         names = [action.getName(i) for i in range(action.nActions)]
         index = names.index("Press") if "Press" in names else 0

@@ -167,8 +167,8 @@ TEST_F(Window, NoCaptionIsClipped) {
 TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
     Open();
     const std::pair<const char*, const char*> names[] = {
-        {"CDivide", "Divide"}, {"CRoot", "Square root"}, {"CPower", "X to the power n"}, {"CBack", "Backspace"},
-        {"CPi", "Pi"},         {"ODegree", "Degrees"},   {"OHyperbolic", "Hyperbolic"}};
+        {"CDivide", "divide"}, {"CRoot", "square root"}, {"CPower", "x to the power n"}, {"CBack", "backspace"},
+        {"CPi", "pi"},         {"ODegree", "degrees"},   {"OHyperbolic", "hyperbolic"}};
     for (const auto& [name, spoken] : names) EXPECT_EQ(Widget(name)->accessibleName(), spoken) << name;
     for (const Control& c : Controls()) {
         if (c.kind == ControlKind::Label) continue;
