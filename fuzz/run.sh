@@ -15,6 +15,10 @@ mkdir "$work/new"
 status=$?
 grep -E '^#[0-9]+[[:space:]]+DONE|^Done [0-9]+ runs|^stat::number_of_executed_units' "$work/log"
 runs=$(grep -E '^stat::number_of_executed_units' "$work/log" | awk '{ s += $2 } END { print s + 0 }')
+if [ "$runs" -eq 0 ]; then  # -fork=N reports its progress as "#N: ..." lines instead
+    runs=$(grep -E '^#[0-9]+:' "$work/log" | tail -n 1 | sed -E 's/^#([0-9]+):.*/\1/')
+    runs=${runs:-0}
+fi
 echo "fuzz: $runs executions in $seconds s, exit status $status"
 if [ "$status" -ne 0 ]; then
     tail -n 80 "$work/log"
