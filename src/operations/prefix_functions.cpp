@@ -161,6 +161,13 @@ constexpr std::array<Entry, 20> kFunctions{{
     {tokens::kArcTangentH, ArcTanH},
 }};
 
+const Entry* FindFunction(std::string_view token) {
+    for (const Entry& entry : kFunctions) {
+        if (entry.token == token) return &entry;
+    }
+    return nullptr;
+}
+
 // The token of a trigonometric button for the Hyp and Inv boxes.
 std::string_view ChooseToken(const Host& host, std::string_view plain, std::string_view inverse,
                              std::string_view hyperbolic, std::string_view both) {
@@ -189,25 +196,18 @@ void Calculator::ArmPower() {
     Calculate(tokens::kPower);
 }
 
-bool Calculator::IsFunctionToken(std::string_view token) {
-    for (const Entry& entry : kFunctions) {
-        if (entry.token == token) return true;
-    }
-    return false;
-}
+bool Calculator::IsFunctionToken(std::string_view token) { return FindFunction(token) != nullptr; }
 
 bool Calculator::ApplyArmedFunction() {
-    for (const Entry& entry : kFunctions) {
-        if (label_.text != entry.token) continue;
-        const Argument argument{NumberFromText(display_), display_, host_.DegreeSelected(), PowerBase};
-        Result result = entry.apply(argument);
-        if (!result) {
-            ErrorEncounteredRoutine();
-            return false;
-        }
-        SetDisplay(std::move(*result));
-        return true;
+    const Entry* function = FindFunction(label_.text);
+    if (!function) return true;  // no function armed: the display stays
+    const Argument argument{NumberFromText(display_), display_, host_.DegreeSelected(), PowerBase};
+    Result result = function->apply(argument);
+    if (!result) {
+        ErrorEncounteredRoutine();
+        return false;
     }
+    SetDisplay(std::move(*result));
     return true;
 }
 

@@ -19,13 +19,11 @@ constexpr std::string_view kXor = "XOR";
 constexpr std::string_view kNot = "NOT";
 constexpr std::string_view kLog = "log";
 constexpr std::string_view kNaturalLog = "ln";
-constexpr std::string_view kPowerOfTen = "10\xFC";  // 10ⁿ
-constexpr std::string_view kExponential = "e\xFC";  // eⁿ
-constexpr std::string_view kPower = "x\xFC";        // xⁿ
-constexpr std::string_view kRoot = " \xFB ";        // √ between spaces
-constexpr std::string_view kAbsolute =
-    "\xB3"
-    "x\xB3";  // │x│
+constexpr std::string_view kPowerOfTen = "10\xFC";   // 10ⁿ
+constexpr std::string_view kExponential = "e\xFC";   // eⁿ
+constexpr std::string_view kPower = "x\xFC";         // xⁿ
+constexpr std::string_view kRoot = " \xFB ";         // √ between spaces
+constexpr std::string_view kAbsolute = "\xB3x\xB3";  // │x│
 constexpr std::string_view kSine = "sin";
 constexpr std::string_view kCosine = "cos";
 constexpr std::string_view kTangent = "tan";

@@ -72,8 +72,10 @@ private:
     Calculator& calculator_;
 };
 
+QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
+
 QString Capitalised(std::string_view text) {
-    QString s = QString::fromUtf8(text.data(), static_cast<int>(text.size()));
+    QString s = ToQString(text);
     if (!s.isEmpty()) s[0] = s[0].toUpper();
     return s;
 }
@@ -101,7 +103,7 @@ void InstallFontSubstitutes() {
 }
 
 QFont ScreenFont(std::string_view name, double points, int weight) {
-    QFont font(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    QFont font(ToQString(name));
     font.setPointSizeF(points);
     font.setWeight(weight <= 400 ? QFont::Normal : QFont::Medium);
     return font;
@@ -148,13 +150,13 @@ void CalculatorWindow::BuildControls() {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, this);
-                (c.name == "OInverse" ? inverse_ : hyperbolic_) = box;
+                (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
                 widget = box;
                 break;
             }
             case ControlKind::OptionButton: {
                 auto* option = new QRadioButton(caption, this);
-                (c.name == "ODegree" ? degree_ : radian_) = option;
+                (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
                 widget = option;
                 break;
             }
@@ -176,9 +178,8 @@ void CalculatorWindow::BuildControls() {
                 break;
             }
         }
-        widget->setObjectName(QString::fromUtf8(c.name.data(), static_cast<int>(c.name.size())));
-        if (c.kind != ControlKind::Label)
-            widget->setAccessibleName(QString::fromUtf8(c.spokenName.data(), static_cast<int>(c.spokenName.size())));
+        widget->setObjectName(ToQString(c.name));
+        if (c.kind != ControlKind::Label) widget->setAccessibleName(ToQString(c.spokenName));
         widget->installEventFilter(this);
         widget->setFont(font);
         widget->setGeometry(TwipsRect(c));

@@ -20,8 +20,8 @@ constexpr Control Button(std::string_view name, std::string_view spoken, std::st
 }
 
 constexpr Control Mode(std::string_view name, std::string_view spoken, ControlKind kind, std::string_view caption,
-                       int left, int tab) {
-    return {name, spoken, kind, caption, kTerminalFont, left, 480, 1095, 375, tab};
+                       int left, int tab, ModeAction click) {
+    return {name, spoken, kind, caption, kTerminalFont, left, 480, 1095, 375, tab, nullptr, click};
 }
 
 using namespace tokens;
@@ -34,7 +34,7 @@ constexpr std::array<Control, 48> kControls{{
     Button("CAdd", "plus", "+", 5, 4, 1, [](C& c) { c.Calculate(kAdd); }),
     Button("CSubstract", "minus", "-", 6, 4, 2, [](C& c) { c.Calculate(kSubtract); }),
     Button("CMultiply", "times", "*", 5, 3, 3, [](C& c) { c.Calculate(kMultiply); }),
-    Button("CDivide", "divide", "\xF6", 6, 3, 4, [](C& c) { c.Calculate(kDivide); }),
+    Button("CDivide", "divide", kDivide, 6, 3, 4, [](C& c) { c.Calculate(kDivide); }),
     Button("CEqual", "equals", "=", 6, 5, 5, [](C& c) { c.Calculate(kEqual); }),
     Button("C0", "0", "0", 1, 5, 6, [](C& c) { c.Paste("0"); }),
     Button("C1", "1", "1", 1, 4, 7, [](C& c) { c.Paste("1"); }),
@@ -56,7 +56,7 @@ constexpr std::array<Control, 48> kControls{{
     Button("CRoot", "square root", "\xFB", 0, 2, 23, [](C& c) { c.Calculate(kRoot); }),
     Button("CPi", "pi", "p", 3, 5, 24, [](C& c) { c.EnterPi(); }, kSymbolFont),
     Button("CSquare", "x squared", "x\xFD", 5, 1, 25, [](C& c) { c.ApplySquare(); }),
-    Button("CPower", "x to the power n", "x\xFC", 6, 1, 26, [](C& c) { c.ArmPower(); }),
+    Button("CPower", "x to the power n", kPower, 6, 1, 26, [](C& c) { c.ArmPower(); }),
     Button("CFactorial", "factorial", "x!", 5, 0, 27, [](C& c) { c.ApplyFactorial(); }),
     Button("CSign", "change sign", "+/-", 0, 3, 28, [](C& c) { c.ToggleSign(); }, kWindowFont),
     Button("CBack", "backspace", "4", 0, 4, 29, [](C& c) { c.EraseLast(); }, kMarlettFont),
@@ -64,20 +64,20 @@ constexpr std::array<Control, 48> kControls{{
     Button("CClearAll", "all clear", "AC", 6, 2, 31, [](C& c) { c.ClearAll(); }),
     {"LOut", "display", ControlKind::Label, "0", kTerminalFont, 720, 0, 4215, 375, 32},
     {"LOperator", "operator", ControlKind::Label, "", kTerminalFont, 0, 0, 735, 375, 33},
-    Button("CAntiNaturalLog", "e to the power n", "e\xFC", 3, 1, 34, [](C& c) { c.Calculate(kExponential); }),
-    Button("CAntiLog", "10 to the power n", "10\xFC", 1, 1, 35, [](C& c) { c.Calculate(kPowerOfTen); }),
+    Button("CAntiNaturalLog", "e to the power n", kExponential, 3, 1, 34, [](C& c) { c.Calculate(kExponential); }),
+    Button("CAntiLog", "10 to the power n", kPowerOfTen, 1, 1, 35, [](C& c) { c.Calculate(kPowerOfTen); }),
     Button("CRandom", "random number", "RAN", 4, 5, 36, [](C& c) { c.EnterRandom(); }),
-    Mode("ODegree", "degrees", ControlKind::OptionButton, "Deg", 120, 37),
-    Mode("ORadian", "radians", ControlKind::OptionButton, "Rad", 1320, 38),
-    Mode("OInverse", "inverse", ControlKind::CheckBox, "Inv", 2520, 39),
+    Mode("ODegree", "degrees", ControlKind::OptionButton, "Deg", 120, 37, ModeAction::SelectDegree),
+    Mode("ORadian", "radians", ControlKind::OptionButton, "Rad", 1320, 38, ModeAction::SelectRadian),
+    Mode("OInverse", "inverse", ControlKind::CheckBox, "Inv", 2520, 39, ModeAction::ToggleInverse),
     Button("CExponent", "exponent", "EXP", 0, 5, 40, [](C& c) { c.StartExponent(); }),
     Button("COneDivide", "reciprocal", "1/x", 4, 1, 41, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
-    Button("CAbsolute", "absolute value", "\xB3x\xB3", 4, 0, 42, [](C& c) { c.Calculate(kAbsolute); }),
+    Button("CAbsolute", "absolute value", kAbsolute, 4, 0, 42, [](C& c) { c.Calculate(kAbsolute); }),
     Button("CXOR", "exclusive or", "XOR", 3, 0, 43, [](C& c) { c.Calculate(kXor); }),
     Button("COR", "or", "OR", 2, 0, 44, [](C& c) { c.Calculate(kOr); }),
     Button("CAND", "and", "AND", 1, 0, 45, [](C& c) { c.Calculate(kAnd); }),
     Button("CNOT", "not", "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
-    Mode("OHyperbolic", "hyperbolic", ControlKind::CheckBox, "Hyp", 3720, 47),
+    Mode("OHyperbolic", "hyperbolic", ControlKind::CheckBox, "Hyp", 3720, 47, ModeAction::ToggleHyperbolic),
 }};
 // clang-format on
 

@@ -22,6 +22,9 @@ struct FontSpec {
 
 using ClickAction = void (*)(Calculator&);
 
+// What a mode control's click (or its key) does to it.
+enum class ModeAction { None, ToggleInverse, SelectDegree, SelectRadian, ToggleHyperbolic };
+
 struct Control {
     std::string_view name;
     std::string_view spokenName;  // what a screen reader says for it
@@ -33,6 +36,7 @@ struct Control {
     // The push button's Click; COff has none, because closing the window is
     // its owner's business.
     ClickAction click = nullptr;
+    ModeAction mode = ModeAction::None;  // the mode controls' click
 };
 
 // Client area of the window, in twips.

@@ -8,12 +8,12 @@
 #include <string>
 #include <string_view>
 
+#include "window/controls.h"
+
 namespace quarnel {
 
 class Calculator;
 class Host;
-
-enum class ModeAction { None, ToggleInverse, SelectDegree, SelectRadian, ToggleHyperbolic };
 
 struct KeyRow {
     std::u16string_view codes;

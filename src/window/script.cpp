@@ -31,19 +31,11 @@ ScriptSession::Outcome ScriptSession::Run(std::string_view command) {
         KeyPressed(calculator, static_cast<std::uint16_t>(code));
         return Outcome::Done;
     }
-    // The mode controls: a click selects the option button or toggles the check box.
-    constexpr std::pair<std::string_view, ModeAction> kModeClicks[] = {
-        {"ODegree", ModeAction::SelectDegree},
-        {"ORadian", ModeAction::SelectRadian},
-        {"OInverse", ModeAction::ToggleInverse},
-        {"OHyperbolic", ModeAction::ToggleHyperbolic},
-    };
-    for (const auto& [name, action] : kModeClicks) {
-        if (command != name) continue;
-        ApplyModeAction(host, action);
+    const Control* control = FindControl(command);
+    if (control && control->mode != ModeAction::None) {
+        ApplyModeAction(host, control->mode);
         return Outcome::Done;
     }
-    const Control* control = FindControl(command);
     if (!control || control->kind != ControlKind::PushButton) return Outcome::Unknown;
     if (ClosesWindow(*control)) return Outcome::Off;
     control->click(calculator);

@@ -22,6 +22,8 @@ TEST(ControlsTable, HoldsFortyEightControlsWithEveryTabIndexOnce) {
             ++pushButtons;
             EXPECT_EQ(c.click == nullptr, c.name == "COff") << c.name;
         }
+        const bool modeControl = c.kind == ControlKind::CheckBox || c.kind == ControlKind::OptionButton;
+        EXPECT_EQ(c.mode != ModeAction::None, modeControl) << c.name;
     }
     EXPECT_EQ(pushButtons, 42);
     EXPECT_EQ(names.size(), 48u);
