@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Starts a program and reports how long it takes until its first top-level
 // window is mapped, then its resident memory once it has settled:
 //   map_timer SETTLE_MS PROGRAM [ARGS...]   ->   "<ms to map> <resident KiB>"

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Start-up benchmark: time from exec to the window being mapped, and resident
 # memory after start, for Quarnel and for xcalc as a yardstick, under one Xvfb.
 #   bench/startup.sh [RUNS]       (default 20 runs each)

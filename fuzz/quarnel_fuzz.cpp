@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // libFuzzer target: any byte string is a sequence of clicks and keys; the
 // state invariants must hold after every one of them.
 #include <cstdio>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Runs the fuzzer for a fixed time from the committed seed corpus, with a
 # fixed seed, and prints how many inputs it tried:
 #   fuzz/run.sh FUZZER SECONDS [more libFuzzer flags]

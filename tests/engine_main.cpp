@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // GoogleTest main for the engine tests, optionally under a comma locale.
 #include <gtest/gtest.h>
 

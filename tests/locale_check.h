@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Lets a test run prove that it runs under the locale it was asked for:
 // QUARNEL_TEST_LOCALE names one whose decimal separator is a comma.
 #pragma once

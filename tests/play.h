@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Plays key scripts on a fresh engine with the driver's command words.
 #pragma once
 
@@ -8,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "window/script.h"
+#include "driver/script_session.h"
 
 namespace quarnel::testing {
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Renders the window and menu icons from data/icons/quarnel.svg: 32 x 32 and
 # 16 x 16, 16 colours each. Needs imagemagick. The PNGs are committed.
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Opens Quarnel in a fresh Xvfb, types the given keys into it and saves a
 # screenshot of its window:  tools/screenshot.sh OUT.png [KEYS...]
 # KEYS are xdotool key names (3 0 s plus equal ...). Needs xvfb, xdotool and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The calculator's whole working state and every operation on it. The
 // operations are defined in the folder of their subsystem: entry/ for
 // number entry, operations/ for the operator engine and the functions.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // What the engine needs from the window that shows it: the mode controls,
 // the clock, a chance to repaint, and word of what changed on the display.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Number, text and maths services that every operation relies on.
 // Everything here is locale-independent: the decimal point is always ".".
 #pragma once

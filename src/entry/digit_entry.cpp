@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 #include "core/calculator.h"
 #include "entry/exponent_field.h"
 

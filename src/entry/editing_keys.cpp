@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 #include <cmath>
 
 #include "core/calculator.h"
 #include "entry/exponent_field.h"
-#include "operations/tokens.h"
+#include "core/tokens.h"
 
 namespace quarnel {
 

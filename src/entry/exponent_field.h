@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The exponent field that EXP opens: "E", a sign and exactly three digits
 // at the end of the display text.
 #pragma once

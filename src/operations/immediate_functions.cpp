@@ -1,5 +1,7 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 #include "core/calculator.h"
-#include "operations/tokens.h"
+#include "core/tokens.h"
 
 namespace quarnel {
 namespace {

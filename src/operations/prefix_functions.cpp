@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 #include <array>
 #include <cmath>
 #include <optional>
 
 #include "core/calculator.h"
-#include "operations/tokens.h"
+#include "core/tokens.h"
 
 namespace quarnel {
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 #include "window/calculator_window.h"
 
 #include <QAction>
@@ -16,10 +18,10 @@
 #include <ctime>
 #include <random>
 
-#include "window/controls.h"
-#include "window/glyphs.h"
-#include "window/keyboard_map.h"
-#include "window/twips.h"
+#include "controls/controls.h"
+#include "controls/glyphs.h"
+#include "controls/keyboard_map.h"
+#include "controls/twips.h"
 
 namespace quarnel {
 namespace {

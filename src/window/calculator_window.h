@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The calculator window: builds its widgets from the controls table, shows
 // the engine's display and label, and is the engine's Host.
 #pragma once
@@ -8,7 +10,7 @@
 
 #include "core/calculator.h"
 #include "core/host.h"
-#include "window/position_file.h"
+#include "controls/position_file.h"
 
 class QCheckBox;
 class QLabel;

@@ -1,8 +1,10 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // State, display watcher, error state and AC.
 #include <gtest/gtest.h>
 
 #include "play.h"
-#include "window/controls.h"
+#include "controls/controls.h"
 
 namespace quarnel::testing {
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Seeded random key sequences and the fuzzer's seed corpus, played with the
 // state invariants checked after every step.
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Worked examples: a fixture script, then keys and the display after each.
 #pragma once
 

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a scratch prefix and checks what lands there: the
 # program, its desktop entry, icons and metainfo, each valid.
 #   check_install.sh BUILD_DIR

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The state invariants that no sequence of keys may break. Used by the
 // fuzzer, the random walks and the window stress test.
 #pragma once
@@ -7,7 +9,7 @@
 
 #include "core/calculator.h"
 #include "entry/exponent_field.h"
-#include "operations/tokens.h"
+#include "core/tokens.h"
 
 namespace quarnel::testing {
 

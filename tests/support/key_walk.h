@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Plays a byte string as user actions on a fresh engine, checking the state
 // invariants after every step. Each byte below 0xC0 picks one of the 48
 // controls (Off restarts the calculator, a label does nothing); a byte from
@@ -10,9 +12,9 @@
 #include <string>
 
 #include "support/invariants.h"
-#include "window/controls.h"
-#include "window/keyboard_map.h"
-#include "window/script.h"
+#include "controls/controls.h"
+#include "controls/keyboard_map.h"
+#include "driver/script_session.h"
 
 namespace quarnel::testing {
 

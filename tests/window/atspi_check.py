@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 """Reads Quarnel's window through the AT-SPI accessibility bus, as a screen
 reader would: the names of its buttons, then 7 * 6 = pressed through their
 actions and the display read back."""

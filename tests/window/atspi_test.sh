@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # Starts Quarnel under Xvfb with the accessibility bus and reads it from
 # outside the process (atspi_check.py). Needs xvfb, dbus, at-spi2-core and
 # python3-pyatspi:  atspi_test.sh path/to/quarnel

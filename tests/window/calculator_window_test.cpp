@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The real window on the offscreen platform, driven by clicks and keys.
 #include "window/calculator_window.h"
 
@@ -18,9 +20,9 @@
 #include <memory>
 #include <sstream>
 
-#include "window/controls.h"
-#include "window/position_file.h"
-#include "window/script.h"
+#include "controls/controls.h"
+#include "controls/position_file.h"
+#include "driver/script_session.h"
 
 namespace quarnel {
 namespace {

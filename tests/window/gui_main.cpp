@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // GoogleTest main for the window tests: one QApplication for all of them.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Damaged, missing, unreadable, unwritable and odd position files: the
 // window still starts at a sensible on-screen place, closes cleanly and
 // loses nothing. File modes stop nothing for root, so as root the cases
@@ -17,7 +19,7 @@
 #include <memory>
 
 #include "window/calculator_window.h"
-#include "window/position_file.h"
+#include "controls/position_file.h"
 
 namespace quarnel {
 namespace {

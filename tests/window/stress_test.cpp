@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // A seeded random walk of clicks and key presses over the real window,
 // with focus moving between push buttons and mode controls. After every step
 // the window must show exactly the engine's state, and the event must have
@@ -15,8 +17,8 @@
 
 #include "support/invariants.h"
 #include "window/calculator_window.h"
-#include "window/controls.h"
-#include "window/glyphs.h"
+#include "controls/controls.h"
+#include "controls/glyphs.h"
 
 namespace quarnel {
 namespace {

@@ -1,4 +1,6 @@
-#include "window/script.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "driver/script_session.h"
 
 #include <gtest/gtest.h>
 

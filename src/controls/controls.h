@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The 48 controls of the calculator window as data: what each shows, where
 // it stands, and what its Click runs. The Qt window builds its widgets from
 // this table and the script driver dispatches through it.

@@ -1,9 +1,11 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // quarnel-script: plays key scripts on the engine without a window and
 // prints the state after every command. For tests, tools and bug reports.
 #include <iostream>
 #include <string>
 
-#include "window/script.h"
+#include "driver/script_session.h"
 
 int main() {
     std::ios::sync_with_stdio(false);

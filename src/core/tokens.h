@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Tokens and fixed display texts, as single-byte code page 437 strings so
 // that length and equality mean what the calculator's rules say.
 #pragma once

@@ -1,9 +1,11 @@
-#include "window/keyboard_map.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/keyboard_map.h"
 
 #include <array>
 
 #include "core/calculator.h"
-#include "window/controls.h"
+#include "controls/controls.h"
 
 namespace quarnel {
 namespace {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // Turns the calculator's single-byte texts into Unicode for drawing and
 // printing, glyph for glyph as the named fonts would show them.
 #pragma once

@@ -1,4 +1,6 @@
-#include "window/keyboard_map.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/keyboard_map.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,11 @@
-#include "window/controls.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/controls.h"
 
 #include <array>
 
 #include "core/calculator.h"
-#include "operations/tokens.h"
+#include "core/tokens.h"
 
 namespace quarnel {
 namespace {

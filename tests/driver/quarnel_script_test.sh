@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
 # The driver end to end: its output lines, its exit codes, its messages.
 set -u
 driver=$1

@@ -1,4 +1,6 @@
-#include "window/glyphs.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/glyphs.h"
 
 #include <array>
 

@@ -1,4 +1,6 @@
-#include "window/position_file.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/position_file.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The window position file: eight bytes, the top and then the left edge of
 // the window's outer frame, signed 32-bit little-endian, in twips.
 #pragma once

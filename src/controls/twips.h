@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The window's layout and saved position are in twips, 1440 to the inch:
 // 15 twips to a logical pixel at 96 dpi.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // A Host over plain fields, for the driver, the tests and the fuzzer.
 #pragma once
 

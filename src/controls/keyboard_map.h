@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The keyboard map: a typed character code runs the Click of a push button
 // or changes a mode control. Reached from the KeyPress of every push button;
 // the key is never consumed.
@@ -8,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "window/controls.h"
+#include "controls/controls.h"
 
 namespace quarnel {
 

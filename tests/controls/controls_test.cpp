@@ -1,10 +1,12 @@
-#include "window/controls.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/controls.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "window/keyboard_map.h"
+#include "controls/keyboard_map.h"
 
 namespace quarnel {
 namespace {

@@ -1,10 +1,12 @@
-#include "window/script.h"
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "controls/script.h"
 
 #include <charconv>
 
-#include "window/controls.h"
-#include "window/glyphs.h"
-#include "window/keyboard_map.h"
+#include "controls/controls.h"
+#include "controls/glyphs.h"
+#include "controls/keyboard_map.h"
 
 namespace quarnel {
 namespace {
@@ -18,9 +20,8 @@ std::string_view Trim(std::string_view s) {
 
 }  // namespace
 
-ScriptSession::ScriptSession(std::uint64_t randomSeed) : calculator(host, randomSeed) { calculator.StartUp(); }
-
-ScriptSession::Outcome ScriptSession::Run(std::string_view command) {
+ScriptOutcome RunScriptCommand(Calculator& calculator, Host& host, std::string_view command) {
+    using Outcome = ScriptOutcome;
     command = Trim(command);
     if (command.empty() || command.front() == '#') return Outcome::Ignored;
     if (command.substr(0, 4) == "key " || command.substr(0, 4) == "key\t") {

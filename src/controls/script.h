@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
 // The key-script language that quarnel-script reads and the tests play: one
 // command a line, a control name, a mode control, or "key N".
 #pragma once
@@ -6,25 +8,16 @@
 #include <string_view>
 
 #include "core/calculator.h"
-#include "core/plain_host.h"
 
 namespace quarnel {
+
+enum class ScriptOutcome { Done, Ignored, Off, Unknown };
+
+// Runs one command on the calculator and the host that holds its mode controls.
+ScriptOutcome RunScriptCommand(Calculator& calculator, Host& host, std::string_view command);
 
 // The seven tab-separated fields that describe the engine's state: display,
 // label, label font, six flags, accumulator, pending operator, mode controls.
 std::string StateLine(const Calculator& calculator);
-
-class ScriptSession {
-public:
-    enum class Outcome { Done, Ignored, Off, Unknown };
-
-    explicit ScriptSession(std::uint64_t randomSeed = 0x9E3779B97F4A7C15ULL);
-
-    Outcome Run(std::string_view command);
-    std::string StateLine() const { return quarnel::StateLine(calculator); }
-
-    PlainHost host;
-    Calculator calculator;
-};
 
 }  // namespace quarnel
