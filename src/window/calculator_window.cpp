@@ -112,7 +112,7 @@ QFont ScreenFont(std::string_view name, double points, int weight) {
 }
 
 CalculatorWindow::CalculatorWindow(std::string positionFile)
-    : QWidget(nullptr, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       positionFile_(std::move(positionFile)),
       calculator_(*this, FreshSeed()) {
     setObjectName("Quarnel1");

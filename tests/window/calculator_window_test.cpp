@@ -75,7 +75,8 @@ TEST_F(Window, StartsWithTheDesignState) {
     EXPECT_EQ(window.windowTitle(), "Quarnel");
     EXPECT_EQ(window.size(), QSize(329, 298));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
-    EXPECT_TRUE(window.windowFlags() & Qt::Tool);
+    // An ordinary window: window managers raise, focus and list it in the taskbar.
+    EXPECT_EQ(window.windowType(), Qt::Window);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Display(), "0");
