@@ -8,9 +8,9 @@
 #include <map>
 #include <string>
 
-#include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
+#include "controls/position_file.h"
 
 class QCheckBox;
 class QLabel;
