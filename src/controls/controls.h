@@ -29,7 +29,9 @@ enum class ModeAction { None, ToggleInverse, SelectDegree, SelectRadian, ToggleH
 
 struct Control {
     std::string_view name;
-    std::string_view spokenName;  // what a screen reader says for it
+    // What a screen reader says for it, in English; the window translates it
+    // in the context "Control".
+    std::string_view spokenName;
     ControlKind kind;
     std::string_view caption;  // code page bytes, drawn through the font
     FontSpec font;

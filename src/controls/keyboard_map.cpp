@@ -62,14 +62,14 @@ void ApplyModeAction(Host& host, ModeAction action) {
     }
 }
 
-std::string KeyHint(std::string_view controlName) {
+std::string KeyHint(std::string_view controlName, std::string_view backspaceKey) {
     std::string hint;
     for (const KeyRow& row : kKeyRows) {
         if (row.control != controlName) continue;
         for (char16_t code : row.codes) {
             std::string key;
             if (code == u'\b') {
-                key = "Backspace";
+                key = backspaceKey;
             } else if (code >= u'a' && code <= u'z') {
                 continue;  // letters show once, in capitals
             } else {

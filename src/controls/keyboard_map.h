@@ -31,7 +31,8 @@ std::span<const KeyRow> KeyRows();
 void KeyPressed(Calculator& calculator, std::uint16_t asciiCode);
 
 // The keys that click a push button, for its tooltip: "/", "S",
-// "Backspace, B"; empty for a button that has none.
-std::string KeyHint(std::string_view controlName);
+// "Backspace, B"; empty for a button that has none. The backspace key is
+// named as the caller's language names it.
+std::string KeyHint(std::string_view controlName, std::string_view backspaceKey = "Backspace");
 
 }  // namespace quarnel

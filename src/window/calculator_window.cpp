@@ -10,6 +10,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -21,6 +22,7 @@
 #include "controls/controls.h"
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
+#include "controls/paste_text.h"
 #include "controls/twips.h"
 
 namespace quarnel {
@@ -76,16 +78,20 @@ private:
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
-QString Capitalised(std::string_view text) {
-    QString s = ToQString(text);
-    if (!s.isEmpty()) s[0] = s[0].toUpper();
-    return s;
+// What a screen reader says for the control, in the user's language.
+QString SpokenName(const Control& c) {
+    return QCoreApplication::translate("Control", std::string(c.spokenName).c_str());
+}
+
+QString Capitalised(QString text) {
+    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    return text;
 }
 
 // "Divide [/]", or the bare name for a button without a key.
 QString ToolTip(const Control& c) {
-    const std::string keys = KeyHint(c.name);
-    QString tip = Capitalised(c.spokenName);
+    const std::string keys = KeyHint(c.name, QCoreApplication::translate("Key", "Backspace").toStdString());
+    QString tip = Capitalised(SpokenName(c));
     if (!keys.empty()) tip += " [" + QString::fromStdString(keys) + "]";
     return tip;
 }
@@ -174,14 +180,16 @@ void CalculatorWindow::BuildControls() {
                 label->setPalette(palette);
                 label->setAlignment(isDisplay ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
                 // A screen reader hears the label's text as its name.
-                label->setAccessibleDescription(isDisplay ? "calculator display" : "operator");
+                label->setAccessibleDescription(
+                    isDisplay ? QCoreApplication::translate("CalculatorWindow", "calculator display")
+                              : QCoreApplication::translate("CalculatorWindow", "operator"));
                 (isDisplay ? display_ : operatorLabel_) = label;
                 widget = label;
                 break;
             }
         }
         widget->setObjectName(ToQString(c.name));
-        if (c.kind != ControlKind::Label) widget->setAccessibleName(ToQString(c.spokenName));
+        if (c.kind != ControlKind::Label) widget->setAccessibleName(SpokenName(c));
         widget->installEventFilter(this);
         widget->setFont(font);
         widget->setGeometry(TwipsRect(c));
@@ -194,21 +202,38 @@ void CalculatorWindow::BuildControls() {
     degree_->setChecked(true);
     // The display sits above the operator label where their borders overlap.
     display_->raise();
-    auto* copy = new QAction("Copy", display_);
+    auto* copy = new QAction(QCoreApplication::translate("CalculatorWindow", "Copy"), display_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);  // Ctrl+C itself goes through the key filter
     connect(copy, &QAction::triggered, this, &CalculatorWindow::CopyDisplay);
     display_->addAction(copy);
+    auto* paste = new QAction(QCoreApplication::translate("CalculatorWindow", "Paste"), display_);
+    paste->setShortcut(QKeySequence::Paste);
+    paste->setShortcutContext(Qt::WidgetShortcut);  // as Copy: the key filter sees Ctrl+V
+    connect(paste, &QAction::triggered, this, &CalculatorWindow::PasteClipboard);
+    display_->addAction(paste);
     display_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 void CalculatorWindow::CopyDisplay() { QGuiApplication::clipboard()->setText(display_->text()); }
 
-// Ctrl+C copies the display wherever the focus is; the key still goes on to
-// the widget and its key map, as every key does.
+void CalculatorWindow::PasteClipboard() {
+    const QLocale locale;
+    PasteText(calculator_, QGuiApplication::clipboard()->text().toStdString(), locale.decimalPoint().toStdString(),
+              locale.groupSeparator().toStdString());
+}
+
+// Ctrl+C copies the display and Ctrl+V or Shift+Insert pastes into it
+// wherever the focus is; the key still goes on to the widget and its key
+// map, as every key does.
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
-        CopyDisplay();
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->matches(QKeySequence::Copy)) {
+            CopyDisplay();
+        } else if (key->matches(QKeySequence::Paste)) {
+            PasteClipboard();
+        }
     }
     return QWidget::eventFilter(watched, event);
 }

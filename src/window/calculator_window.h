@@ -39,6 +39,8 @@ public:
 
     // Puts the display text on the clipboard, exactly as shown.
     void CopyDisplay();
+    // Enters the clipboard's number as if typed; any other text changes nothing.
+    void PasteClipboard();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -101,6 +101,7 @@ TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
     EXPECT_EQ(KeyHint("CSine"), "S");
     EXPECT_EQ(KeyHint("CCosine"), "C");
     EXPECT_EQ(KeyHint("CBack"), "Backspace, B");
+    EXPECT_EQ(KeyHint("CBack", "Rücktaste"), "Rücktaste, B");
     EXPECT_EQ(KeyHint("C7"), "7");
     EXPECT_EQ(KeyHint("CPower"), "^");
     for (const char* none : {"CNOT", "COR", "CXOR", "CRoot", "CSquare", "CAntiLog", "CAntiNaturalLog", "CSign",

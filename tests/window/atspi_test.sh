@@ -25,7 +25,7 @@ exec_in_session() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
     sleep 0.5
-    (cd "$work" && QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$binary") &
+    (cd "$work" && LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$binary") &
     app=$!
     /usr/bin/python3 "$here/atspi_check.py"
 }

@@ -199,7 +199,7 @@ TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
     Click("OInverse CClearAll C4 CSign");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
-    ASSERT_EQ(Widget("LOut")->actions().size(), 1);
+    ASSERT_EQ(Widget("LOut")->actions().size(), 2);  // Copy, Paste
     EXPECT_EQ(Widget("LOut")->actions().front()->text(), "Copy");
     QGuiApplication::clipboard()->clear();
     Widget("LOut")->actions().front()->trigger();

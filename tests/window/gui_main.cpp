@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTranslator>
 
 #include "locale_check.h"
 #include "window/calculator_window.h"
+#include "window/translations.h"
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -14,6 +16,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);  // installs the user's locale
     if (!quarnel::testing::UnderAskedLocale(false)) return 1;
+    // The user's language, as the program takes it.
+    QTranslator translation;
+    if (quarnel::LoadTranslation(translation)) QCoreApplication::installTranslator(&translation);
     quarnel::InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// Clipboard texts pasted into the real window with Ctrl+V, Shift+Insert and
+// the display's menu, on the offscreen platform.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLocale>
+#include <QTest>
+#include <filesystem>
+#include <memory>
+#include <sstream>
+
+#include "controls/script.h"
+#include "window/calculator_window.h"
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Paste : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quarnel-paste-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        Open();
+    }
+    void Open() {
+        window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+    }
+    void TearDown() override {
+        window_.reset();
+        fs::remove_all(dir_);
+        QLocale::setDefault(QLocale::system());
+    }
+
+    void Click(std::string_view names) {
+        std::istringstream in{std::string(names)};
+        for (std::string name; in >> name;) QTest::mouseClick(window_->control(name), Qt::LeftButton);
+    }
+    QString Display() const { return qobject_cast<QLabel*>(window_->control("LOut"))->text(); }
+    std::string State() const { return StateLine(window_->calculator()); }
+    QAction* MenuAction(const QString& text) const {
+        for (QAction* action : window_->control("LOut")->actions()) {
+            if (action->text() == text) return action;
+        }
+        return nullptr;
+    }
+
+    fs::path dir_;
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+struct ClipboardCase {
+    const char* locale;
+    const char* before;  // clicks
+    const char* text;    // "_" stands for the locale's group separator
+    const char* after;   // clicks
+    const char* state;   // the state line afterwards; its first field is the display
+};
+
+// Every row through Ctrl+V; the examples first.
+const ClipboardCase kClipboard[] = {
+    {"en_US", "", "12.5", "", "12.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"en_US", "", "  -3.5e2 ", "", "-3.5E+002\t\tTerminal 14\t010100\t0\t+\tD00"},
+    {"en_US", "C4", "abc", "", "4\t\tTerminal 14\t000000\t0\t+\tD00"},
+    {"en_US", "C1 C2 CDot C5 CAdd", "2", "CEqual", "14.5\t=\tTerminal 14\t100000\t14.5\t=\tD00"},
+    {"en_US", "", "1_234_567.25\n", "", "1234567.25\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"en_US", "", "12345678901234567890", "", "123456789012345\t\tTerminal 14\t000010\t0\t+\tD00"},
+    {"en_US", "", "1e294", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+    {"en_US", "CSine", "30", "CEqual", "0.5\t=\tTerminal 14\t100000\t0.5\t=\tD00"},
+    {"en_US", "C1 CDivide C0 CEqual", "5", "", "- E -\t\tTerminal 14\t001100\t1\t÷\tD00"},
+    {"de_DE", "", "-1_234,5", "", "-1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"de_DE", "", "0.75", "", "0.75\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"fr_FR", "", "1_234,5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"fr_FR", "", "1,234.5", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+};
+
+TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
+    for (const ClipboardCase& c : kClipboard) {
+        Open();
+        QLocale::setDefault(QLocale(c.locale));
+        QString text = QString::fromUtf8(c.text);
+        text.replace('_', QLocale().groupSeparator());
+        Click(c.before);
+        QGuiApplication::clipboard()->setText(text);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        Click(c.after);
+        EXPECT_EQ(State(), c.state) << c.locale << " | " << c.before << " | \"" << text.toStdString() << "\"";
+        EXPECT_EQ(Display().toStdString(), window_->calculator().Display());
+    }
+}
+
+TEST_F(Paste, ShiftInsertTheMenuAndAModeControlPasteToo) {
+    QLocale::setDefault(QLocale("en_US"));
+    QGuiApplication::clipboard()->setText("42");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
+    EXPECT_EQ(Display(), "42");
+    Click("CAdd");
+    QGuiApplication::clipboard()->setText("-0.5");
+    ASSERT_NE(MenuAction("Paste"), nullptr);
+    MenuAction("Paste")->trigger();
+    EXPECT_EQ(Display(), "-0.5");
+    Click("OInverse");  // keys reach no key map here, but paste works wherever the focus is
+    QGuiApplication::clipboard()->setText("7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "-0.57");
+    Click("CEqual");
+    EXPECT_EQ(Display(), "41.43");
+    // The menu holds Copy, then Paste.
+    const QList<QAction*> actions = window_->control("LOut")->actions();
+    ASSERT_EQ(actions.size(), 2);
+    EXPECT_EQ(actions[0]->text(), "Copy");
+    EXPECT_EQ(actions[1], MenuAction("Paste"));
+}
+
+}  // namespace
+}  // namespace quarnel

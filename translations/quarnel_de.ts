@@ -1,0 +1,184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>calculator display</source>
+        <translation>Anzeige des Rechners</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>Operator</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divide</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Dezimalpunkt</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>Logarithmus</translation>
+    </message>
+    <message>
+        <source>natural log</source>
+        <translation>natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>x squared</source>
+        <translation>x Quadrat</translation>
+    </message>
+    <message>
+        <source>x to the power n</source>
+        <translation>x hoch n</translation>
+    </message>
+    <message>
+        <source>factorial</source>
+        <translation>Fakultät</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>Vorzeichen wechseln</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>Eingabe löschen</translation>
+    </message>
+    <message>
+        <source>all clear</source>
+        <translation>alles löschen</translation>
+    </message>
+    <message>
+        <source>e to the power n</source>
+        <translation>e hoch n</translation>
+    </message>
+    <message>
+        <source>10 to the power n</source>
+        <translation>10 hoch n</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>Zufallszahl</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>inverse</source>
+        <translation>Umkehrfunktion</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>Exponent</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>Kehrwert</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>exklusives Oder</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>nicht</translation>
+    </message>
+    <message>
+        <source>hyperbolic</source>
+        <translation>Hyperbelfunktion</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Rücktaste</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>quarnel: braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+    </message>
+</context>
+</TS>

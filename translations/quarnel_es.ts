@@ -1,0 +1,184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es_ES">
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>calculator display</source>
+        <translation>pantalla de la calculadora</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>operador</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Pegar</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>off</source>
+        <translation>apagar</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>divide</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto decimal</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>seno</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>coseno</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>logaritmo</translation>
+    </message>
+    <message>
+        <source>natural log</source>
+        <translation>logaritmo natural</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>x squared</source>
+        <translation>x al cuadrado</translation>
+    </message>
+    <message>
+        <source>x to the power n</source>
+        <translation>x elevado a n</translation>
+    </message>
+    <message>
+        <source>factorial</source>
+        <translation>factorial</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>cambiar de signo</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>retroceso</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>borrar entrada</translation>
+    </message>
+    <message>
+        <source>all clear</source>
+        <translation>borrar todo</translation>
+    </message>
+    <message>
+        <source>e to the power n</source>
+        <translation>e elevado a n</translation>
+    </message>
+    <message>
+        <source>10 to the power n</source>
+        <translation>10 elevado a n</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>número aleatorio</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>radianes</translation>
+    </message>
+    <message>
+        <source>inverse</source>
+        <translation>inversa</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>exponente</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>recíproco</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>valor absoluto</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>o exclusivo</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>hyperbolic</source>
+        <translation>hiperbólica</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Retroceso</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>quarnel: necesita una sesión gráfica (DISPLAY o WAYLAND_DISPLAY no está definida)</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,184 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr_FR">
+<context>
+    <name>CalculatorWindow</name>
+    <message>
+        <source>calculator display</source>
+        <translation>affichage de la calculatrice</translation>
+    </message>
+    <message>
+        <source>operator</source>
+        <translation>opérateur</translation>
+    </message>
+    <message>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>Control</name>
+    <message>
+        <source>off</source>
+        <translation>arrêt</translation>
+    </message>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divide</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point décimal</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>cosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>log</source>
+        <translation>logarithme</translation>
+    </message>
+    <message>
+        <source>natural log</source>
+        <translation>logarithme népérien</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>x squared</source>
+        <translation>x au carré</translation>
+    </message>
+    <message>
+        <source>x to the power n</source>
+        <translation>x puissance n</translation>
+    </message>
+    <message>
+        <source>factorial</source>
+        <translation>factorielle</translation>
+    </message>
+    <message>
+        <source>change sign</source>
+        <translation>changer de signe</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>retour arrière</translation>
+    </message>
+    <message>
+        <source>clear entry</source>
+        <translation>effacer la saisie</translation>
+    </message>
+    <message>
+        <source>all clear</source>
+        <translation>tout effacer</translation>
+    </message>
+    <message>
+        <source>e to the power n</source>
+        <translation>e puissance n</translation>
+    </message>
+    <message>
+        <source>10 to the power n</source>
+        <translation>10 puissance n</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>nombre aléatoire</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>radians</translation>
+    </message>
+    <message>
+        <source>inverse</source>
+        <translation>réciproque</translation>
+    </message>
+    <message>
+        <source>exponent</source>
+        <translation>exposant</translation>
+    </message>
+    <message>
+        <source>reciprocal</source>
+        <translation>inverse</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>valeur absolue</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>ou exclusif</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>hyperbolic</source>
+        <translation>hyperbolique</translation>
+    </message>
+</context>
+<context>
+    <name>Key</name>
+    <message>
+        <source>Backspace</source>
+        <translation>Retour arrière</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
+        <translation>quarnel&#xa0;: nécessite une session graphique (DISPLAY ou WAYLAND_DISPLAY n’est pas défini)</translation>
+    </message>
+</context>
+</TS>
