@@ -43,6 +43,12 @@ void SetText(QWidget* widget, const QString& text) {
 class CaptionFonts : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A family set asked for must be all there is, or the run proves nothing.
+        if (!qEnvironmentVariableIsEmpty("QUARNEL_TEST_FONT_SET")) {
+            const QStringList families = QFontDatabase::families();
+            ASSERT_FALSE(families.isEmpty());
+            for (const QString& family : families) ASSERT_FALSE(family.startsWith("DejaVu")) << family.toStdString();
+        }
         dir_ = fs::temp_directory_path() / ("quarnel-fonts-" + std::to_string(::getpid()));
         fs::create_directories(dir_);
         window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
@@ -95,14 +101,6 @@ int InkOf(QWidget* widget) {
         for (int x = 0; x < drawn.width(); ++x) ink += drawn.pixel(x, y) != blank.pixel(x, y);
     }
     return ink;
-}
-
-TEST_F(CaptionFonts, OnlyTheAskedFamilySetIsInstalled) {
-    const QString set = qEnvironmentVariable("QUARNEL_TEST_FONT_SET");
-    if (set.isEmpty()) GTEST_SKIP() << "the machine's own fonts";
-    const QStringList families = QFontDatabase::families();
-    ASSERT_FALSE(families.isEmpty());
-    for (const QString& family : families) EXPECT_FALSE(family.startsWith("DejaVu")) << family.toStdString();
 }
 
 TEST_F(CaptionFonts, EveryCaptionHasItsGlyphs) {
