@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "window/calculator_window.h"
+#include "window/session_end.h"
 
 int main(int argc, char** argv) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
+    const quarnel::SessionEnd sessionEnd(window);
     window.show();
     return QApplication::exec();
 }
