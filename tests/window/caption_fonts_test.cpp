@@ -4,7 +4,6 @@
 // machine has. CTest runs these once more for each of a few family sets
 // alone (QUARNEL_TEST_FONT_SET names it), through a FONTCONFIG_FILE.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAbstractButton>
 #include <QFontDatabase>
@@ -12,20 +11,14 @@
 #include <QImage>
 #include <QLabel>
 #include <QRawFont>
-#include <QTest>
 #include <QTextLayout>
-#include <filesystem>
-#include <memory>
 #include <string>
 
 #include "controls/controls.h"
-#include "controls/position_file.h"
-#include "window/calculator_window.h"
+#include "window/shown_window.h"
 
 namespace quarnel {
 namespace {
-
-namespace fs = std::filesystem;
 
 QString Text(const QWidget* widget) {
     if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
@@ -40,7 +33,7 @@ void SetText(QWidget* widget, const QString& text) {
     }
 }
 
-class CaptionFonts : public ::testing::Test {
+class CaptionFonts : public testing::ShownWindow {
 protected:
     void SetUp() override {
         // A family set asked for must be all there is, or the run proves nothing.
@@ -49,21 +42,8 @@ protected:
             ASSERT_FALSE(families.isEmpty());
             for (const QString& family : families) ASSERT_FALSE(family.startsWith("DejaVu")) << family.toStdString();
         }
-        dir_ = fs::temp_directory_path() / ("quarnel-fonts-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        ShownWindow::SetUp();
     }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
-
-    QWidget* Widget(std::string_view name) { return window_->control(name); }
-
-    fs::path dir_;
-    std::unique_ptr<CalculatorWindow> window_;
 };
 
 // The first font the widget's font resolves to has every character, and
@@ -114,21 +94,20 @@ TEST_F(CaptionFonts, EveryOperatorLabelHasItsGlyphs) {
     int labels = 0;
     for (const Control& c : Controls()) {
         if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        QTest::mouseClick(Widget("CClearAll"), Qt::LeftButton);
-        QTest::mouseClick(Widget(c.name), Qt::LeftButton);
+        Click("CClearAll");
+        Click(c.name);
         const QString label = Text(Widget("LOperator"));
         if (label.isEmpty()) continue;
         ExpectAllGlyphs(Widget("LOperator"), label, std::string(c.name) + " shows \"" + label.toStdString() + "\"");
         ++labels;
     }
     EXPECT_GE(labels, 20);  // the operators and functions show theirs
-    QTest::mouseClick(Widget("CClearAll"), Qt::LeftButton);
-    QTest::mouseClick(Widget("CPi"), Qt::LeftButton);
+    Click("CClearAll CPi");
     EXPECT_EQ(Text(Widget("LOperator")), "π =");
 }
 
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
-    QTest::mouseClick(Widget("CPi"), Qt::LeftButton);  // the label shows the π marker
+    Click("CPi");  // the label shows the π marker
     for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
 }
 

@@ -3,7 +3,6 @@
 // Keys and clicks that wait in the queue while π or RAN repaints the label:
 // they run after the operation, in their order, never inside it.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -11,37 +10,15 @@
 #include <QMouseEvent>
 #include <QPointingDevice>
 #include <QTest>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 
-#include "controls/position_file.h"
 #include "controls/script.h"
-#include "window/calculator_window.h"
+#include "window/shown_window.h"
 
 namespace quarnel {
 namespace {
 
-namespace fs = std::filesystem;
-
-class TypedAhead : public ::testing::Test {
+class TypedAhead : public testing::ShownWindow {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-typed-ahead-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
-
-    void Click(std::string_view names) {
-        std::istringstream in{std::string(names)};
-        for (std::string name; in >> name;) QTest::mouseClick(window_->control(name), Qt::LeftButton);
-    }
     static Qt::Key KeyOf(char c) { return static_cast<Qt::Key>(QChar(c).toUpper().unicode()); }
     // Keys typed faster than the window reads them: queued for the focused button.
     static void PostKeys(std::string_view keys) {
@@ -52,7 +29,7 @@ protected:
         }
     }
     void PostClick(std::string_view name) {
-        QWidget* button = window_->control(name);
+        QWidget* button = Widget(name);
         const QPointF at = QRectF(button->rect()).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
@@ -69,9 +46,6 @@ protected:
         for (int round = 0; round < 8; ++round) QCoreApplication::processEvents();
         return StateLine(window_->calculator());
     }
-
-    fs::path dir_;
-    std::unique_ptr<CalculatorWindow> window_;
 };
 
 struct Case {
@@ -144,7 +118,7 @@ TEST_F(TypedAhead, TheMarkerIsPaintedBeforeTheDisplayChanges) {
     for (const auto& [key, marker] : {std::pair{"CPi", "π ="}, {"CRandom", "RAN#"}}) {
         Click("CClearAll C2");
         QCoreApplication::processEvents();
-        LabelPaints paints(window_->control("LOperator"), *window_);
+        LabelPaints paints(Widget("LOperator"), *window_);
         Click(key);
         ASSERT_FALSE(paints.seen.empty()) << key;
         EXPECT_EQ(paints.seen.front(), std::pair(QString::fromUtf8(marker), std::string("2"))) << key;
