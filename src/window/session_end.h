@@ -23,8 +23,6 @@ class SessionEnd : public QObject {
 public:
     explicit SessionEnd(CalculatorWindow& window);
     ~SessionEnd() override;
-    SessionEnd(const SessionEnd&) = delete;
-    SessionEnd& operator=(const SessionEnd&) = delete;
 
 private:
     void SignalArrived();

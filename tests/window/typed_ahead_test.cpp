@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointingDevice>
 #include <QTest>
 
 #include "controls/script.h"
@@ -51,7 +50,7 @@ protected:
 struct Case {
     const char* name;
     const char* before;   // clicks that set the scene
-    const char* queued;   // keys waiting before the trigger; a leading '!' posts a click on C7 instead
+    const char* queued;   // keys waiting before the trigger, or "!" for a click on C7
     const char* trigger;  // the click that repaints, or empty when the first queued key is the trigger
 };
 
@@ -91,7 +90,7 @@ TEST_F(TypedAhead, QueuedInputRunsAfterThePiAndRandomKeysInItsOrder) {
     }
 }
 
-// Counts the paints of the operator label and keeps the display text each one saw.
+// Records, for each paint of the operator label, its text and the display text then.
 class LabelPaints : public QObject {
 public:
     LabelPaints(QWidget* label, CalculatorWindow& window) : label_(label), window_(window) {
@@ -113,8 +112,6 @@ private:
 };
 
 TEST_F(TypedAhead, TheMarkerIsPaintedBeforeTheDisplayChanges) {
-    Click("C2");
-    QCoreApplication::processEvents();
     for (const auto& [key, marker] : {std::pair{"CPi", "π ="}, {"CRandom", "RAN#"}}) {
         Click("CClearAll C2");
         QCoreApplication::processEvents();
