@@ -60,8 +60,8 @@ TEST_F(SessionEnds, IgnoredSignalStaysIgnoredAndHandlersGoWithIt) {
     std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
     {
         const SessionEnd end(window_);
-        struct sigaction hangUp {
-        }, terminate{};
+        struct sigaction hangUp {};
+        struct sigaction terminate {};
         ::sigaction(SIGHUP, nullptr, &hangUp);
         ::sigaction(SIGTERM, nullptr, &terminate);
         EXPECT_EQ(hangUp.sa_handler, SIG_IGN);
