@@ -3,6 +3,7 @@
 #include "controls/position_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -24,13 +25,28 @@ void ToLittleEndian(std::int32_t value, unsigned char* b) {
     for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
+// Opens the position file only when it is a regular file (or a link to one).
+// O_NONBLOCK keeps the open of a FIFO from waiting for its other end, and
+// O_NOCTTY keeps a terminal from becoming ours; the type is checked on the
+// descriptor itself, so nothing can swap the file in between.
+int OpenRegularFile(const std::string& path, int flags) {
+    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
+    if (fd < 0) return -1;
+    struct stat status {};
+    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 // Pixels by which a title bar must show before the window counts as reachable.
 constexpr int kGrip = 24;
 
 }  // namespace
 
 std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = OpenRegularFile(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     std::array<unsigned char, 8> bytes{};
     std::size_t got = 0;
@@ -47,7 +63,7 @@ std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
 
 bool WritePositionFile(const std::string& path, SavedPosition position) {
     // No O_TRUNC: bytes behind the first eight belong to whoever put them there.
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT);
     if (fd < 0) return false;
     std::array<unsigned char, 8> bytes{};
     ToLittleEndian(position.top, bytes.data());

@@ -19,6 +19,8 @@ struct SavedPosition {
     bool operator==(const SavedPosition&) const = default;
 };
 
+// Both read and write only a regular file, or one a symbolic link leads to:
+// a FIFO, a device, a socket or a folder in its place is left alone.
 // Nothing when the file is missing, unreadable or shorter than eight bytes.
 std::optional<SavedPosition> ReadPositionFile(const std::string& path);
 // Replaces the first eight bytes and keeps any after them; creates a

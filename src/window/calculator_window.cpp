@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -18,12 +19,15 @@
 #include <cctype>
 #include <ctime>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "controls/controls.h"
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
 #include "controls/paste_text.h"
 #include "controls/twips.h"
+#include "window/glyph_fonts.h"
 
 namespace quarnel {
 namespace {
@@ -101,6 +105,53 @@ std::uint64_t FreshSeed() {
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
 
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::Wheel:
+        case QEvent::TouchBegin:
+        case QEvent::TouchUpdate:
+        case QEvent::TouchEnd:
+        case QEvent::TouchCancel:
+        case QEvent::TabletPress:
+        case QEvent::TabletRelease:
+        case QEvent::TabletMove:
+        case QEvent::ContextMenu:
+        case QEvent::InputMethod: return true;
+        default: return false;
+    }
+}
+
+// Holds back the input events that would be delivered while it is
+// installed, and posts them again, in their order, when it is released.
+// Excluding user input from processEvents() keeps the window system's
+// queue waiting, but events already posted to a widget run regardless.
+class InputDeferral : public QObject {
+public:
+    InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
+    ~InputDeferral() override {
+        QCoreApplication::instance()->removeEventFilter(this);
+        for (auto& [receiver, event] : held_) {
+            if (receiver) QCoreApplication::postEvent(receiver, event.release());
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (!IsUserInput(event->type())) return false;
+        held_.emplace_back(receiver, event->clone());
+        return true;
+    }
+
+private:
+    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
+};
+
 }  // namespace
 
 void InstallFontSubstitutes() {
@@ -120,7 +171,7 @@ QFont ScreenFont(std::string_view name, double points, int weight) {
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       positionFile_(std::move(positionFile)),
-      calculator_(*this, FreshSeed()) {
+      calculator_(host_, FreshSeed()) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
     QIcon icon;
@@ -136,12 +187,15 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     controls_.at("COff")->setFocus();
 }
 
+CalculatorWindow::~CalculatorWindow() = default;
+
 void CalculatorWindow::BuildControls() {
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
-        const QFont font = ScreenFont(c.font.name, c.font.points, c.font.weight);
-        const QString caption = Glyphs(c.caption, c.font.name);
+        const DrawnText drawn =
+            WithGlyphs(ScreenFont(c.font.name, c.font.points, c.font.weight), Glyphs(c.caption, c.font.name));
+        const QString& caption = drawn.text;
         switch (c.kind) {
             case ControlKind::PushButton: {
                 auto* button = new KeyButton(this, calculator_);
@@ -191,13 +245,13 @@ void CalculatorWindow::BuildControls() {
         widget->setObjectName(ToQString(c.name));
         if (c.kind != ControlKind::Label) widget->setAccessibleName(SpokenName(c));
         widget->installEventFilter(this);
-        widget->setFont(font);
+        widget->setFont(drawn.font);
         widget->setGeometry(TwipsRect(c));
         if (c.kind != ControlKind::Label) {
             if (previous) QWidget::setTabOrder(previous, widget);
             previous = widget;
         }
-        controls_.emplace(c.name, widget);
+        controls_.emplace(c.name, std::unique_ptr<QWidget>(widget));
     }
     degree_->setChecked(true);
     // The display sits above the operator label where their borders overlap.
@@ -240,7 +294,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
 
 QWidget* CalculatorWindow::control(std::string_view name) const {
     const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
+    return it == controls_.end() ? nullptr : it->second.get();
 }
 
 void CalculatorWindow::RestorePosition() {
@@ -272,25 +326,36 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
         SavePosition();
         saved_ = true;
     }
+    // The application ends when its last window has closed.
     event->accept();
-    // A tool window does not end the application when it closes.
-    QCoreApplication::quit();
 }
 
-bool CalculatorWindow::DegreeSelected() const { return degree_->isChecked(); }
-void CalculatorWindow::SelectDegree(bool degree) { (degree ? degree_ : radian_)->setChecked(true); }
-int CalculatorWindow::InverseValue() const { return inverse_->isChecked() ? 1 : 0; }
-void CalculatorWindow::SetInverseValue(int value) { inverse_->setChecked(value == 1); }
-int CalculatorWindow::HyperbolicValue() const { return hyperbolic_->isChecked() ? 1 : 0; }
-void CalculatorWindow::SetHyperbolicValue(int value) { hyperbolic_->setChecked(value == 1); }
-void CalculatorWindow::ProcessPendingEvents() { QCoreApplication::processEvents(); }
-std::int64_t CalculatorWindow::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+bool CalculatorWindow::WindowHost::DegreeSelected() const { return window_.degree_->isChecked(); }
+void CalculatorWindow::WindowHost::SelectDegree(bool degree) {
+    (degree ? window_.degree_ : window_.radian_)->setChecked(true);
+}
+int CalculatorWindow::WindowHost::InverseValue() const { return window_.inverse_->isChecked() ? 1 : 0; }
+void CalculatorWindow::WindowHost::SetInverseValue(int value) { window_.inverse_->setChecked(value == 1); }
+int CalculatorWindow::WindowHost::HyperbolicValue() const { return window_.hyperbolic_->isChecked() ? 1 : 0; }
+void CalculatorWindow::WindowHost::SetHyperbolicValue(int value) { window_.hyperbolic_->setChecked(value == 1); }
 
-void CalculatorWindow::DisplayChanged(const std::string& text) { display_->setText(Glyphs(text, "Terminal")); }
+// Paints what changed, the label just set among it; keys and clicks that
+// came meanwhile run after the operation, not inside it.
+void CalculatorWindow::WindowHost::ProcessPendingEvents() {
+    InputDeferral deferral;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
-void CalculatorWindow::LabelChanged(const OperatorLabel& label) {
-    operatorLabel_->setFont(ScreenFont(label.fontName, label.fontSize));
-    operatorLabel_->setText(Glyphs(label.text, label.fontName));
+std::int64_t CalculatorWindow::WindowHost::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
+
+void CalculatorWindow::WindowHost::DisplayChanged(const std::string& text) {
+    window_.display_->setText(Glyphs(text, "Terminal"));
+}
+
+void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
+    const DrawnText drawn = WithGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
+    window_.operatorLabel_->setFont(drawn.font);
+    window_.operatorLabel_->setText(drawn.text);
 }
 
 }  // namespace quarnel

@@ -1,16 +1,17 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // The calculator window: builds its widgets from the controls table, shows
-// the engine's display and label, and is the engine's Host.
+// the engine's display and label, and serves the engine as its Host.
 #pragma once
 
 #include <QWidget>
 #include <map>
+#include <memory>
 #include <string>
 
+#include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
-#include "controls/position_file.h"
 
 class QCheckBox;
 class QLabel;
@@ -18,42 +19,58 @@ class QRadioButton;
 
 namespace quarnel {
 
-class CalculatorWindow : public QWidget, public Host {
+class CalculatorWindow : public QWidget {
+    Q_OBJECT
+
 public:
     explicit CalculatorWindow(std::string positionFile = kPositionFileName);
+    ~CalculatorWindow() override;
 
     Calculator& calculator() { return calculator_; }
     QWidget* control(std::string_view name) const;
-
-    // Host
-    bool DegreeSelected() const override;
-    void SelectDegree(bool degree) override;
-    int InverseValue() const override;
-    void SetInverseValue(int value) override;
-    int HyperbolicValue() const override;
-    void SetHyperbolicValue(int value) override;
-    void ProcessPendingEvents() override;
-    std::int64_t Now() const override;
-    void DisplayChanged(const std::string& text) override;
-    void LabelChanged(const OperatorLabel& label) override;
 
     // Puts the display text on the clipboard, exactly as shown.
     void CopyDisplay();
     // Enters the clipboard's number as if typed; any other text changes nothing.
     void PasteClipboard();
+    // Writes the window's place into the position file, as closing does.
+    void SavePosition();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The engine's view of the window: the mode controls, the clock, a
+    // repaint, and the display and label to show.
+    class WindowHost final : public Host {
+    public:
+        explicit WindowHost(CalculatorWindow& window) : window_(window) {}
+        bool DegreeSelected() const override;
+        void SelectDegree(bool degree) override;
+        int InverseValue() const override;
+        void SetInverseValue(int value) override;
+        int HyperbolicValue() const override;
+        void SetHyperbolicValue(int value) override;
+        void ProcessPendingEvents() override;
+        std::int64_t Now() const override;
+        void DisplayChanged(const std::string& text) override;
+        void LabelChanged(const OperatorLabel& label) override;
+
+    private:
+        CalculatorWindow& window_;
+    };
+
     void BuildControls();
     void RestorePosition();
-    void SavePosition();
 
     std::string positionFile_;
+    // The controls call the engine and the engine calls them through its
+    // host: the members are destroyed in reverse order, so the controls go
+    // first, while the engine and the host still stand.
+    WindowHost host_{*this};
     Calculator calculator_;
-    std::map<std::string_view, QWidget*> controls_;
+    std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
     QLabel* display_ = nullptr;
     QLabel* operatorLabel_ = nullptr;
     QRadioButton* degree_ = nullptr;

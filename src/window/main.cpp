@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "window/calculator_window.h"
+#include "window/session_end.h"
 #include "window/translations.h"
 
 namespace {
@@ -39,6 +40,7 @@ int main(int argc, char** argv) {
     QCoreApplication::installTranslator(&translation);
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
+    const quarnel::SessionEnd sessionEnd(window);
     window.show();
     return QApplication::exec();
 }

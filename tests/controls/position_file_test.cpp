@@ -2,11 +2,17 @@
 // SPDX-License-Identifier: MIT
 #include "controls/position_file.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <vector>
@@ -55,9 +61,6 @@ TEST_F(PositionFile, MissingOrShortFilesGiveNothing) {
         Write(Bytes(size, 0x11));
         EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << size << " bytes";
     }
-    fs::remove(path_);
-    fs::create_directory(path_);
-    EXPECT_EQ(ReadPositionFile(path_), std::nullopt);
 }
 
 TEST_F(PositionFile, WriteCreatesAMissingFile) {
@@ -75,6 +78,66 @@ TEST_F(PositionFile, WriteThatCannotHappenSaysSo) {
     EXPECT_FALSE(WritePositionFile((dir_ / "missing-folder" / kPositionFileName).string(), {1, 2}));
     fs::create_directory(path_);
     EXPECT_FALSE(WritePositionFile(path_, {1, 2}));
+}
+
+// What stands where the file should be, made at the given path; the
+// descriptor it leaves open (or -1) is closed after the case.
+struct OddFile {
+    const char* what;
+    std::function<int(const std::string&)> make;
+    fs::file_type type;
+};
+
+int MakeSocket(const std::string& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.c_str(), sizeof address.sun_path - 1);
+    EXPECT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0) << path;
+    EXPECT_EQ(::listen(fd, 1), 0);
+    return fd;
+}
+
+int MakeLink(const std::string& path, const char* target) {
+    fs::create_symlink(target, path);
+    return -1;
+}
+
+TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
+    const OddFile cases[] = {
+        {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666) == 0 ? -1 : -2; }, fs::file_type::fifo},
+        {"a link to /dev/null", [](const std::string& p) { return MakeLink(p, "/dev/null"); },
+         fs::file_type::character},
+        {"a link to /dev/zero", [](const std::string& p) { return MakeLink(p, "/dev/zero"); },
+         fs::file_type::character},
+        {"a socket", MakeSocket, fs::file_type::socket},
+        {"a folder", [](const std::string& p) { return fs::create_directory(p) ? -1 : -2; }, fs::file_type::directory},
+    };
+    // A blocking open would hang the test: let it fail instead.
+    ::alarm(20);
+    for (const OddFile& odd : cases) {
+        const int held = odd.make(path_);
+        ASSERT_NE(held, -2) << odd.what;
+        EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << odd.what;
+        EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << odd.what;
+        EXPECT_EQ(fs::status(path_).type(), odd.type) << odd.what;
+        if (held >= 0) ::close(held);
+        fs::remove(path_);
+    }
+    ::alarm(0);
+}
+
+TEST_F(PositionFile, AFifoWithAReaderGetsNothing) {
+    ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+    ::alarm(20);
+    const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(WritePositionFile(path_, {360, 1035}));
+    unsigned char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into it
+    EXPECT_EQ(ReadPositionFile(path_), std::nullopt);
+    ::close(reader);
+    ::alarm(0);
 }
 
 TEST(KeepTitleBarOnScreen, LeavesAReachableWindowWhereItIs) {

@@ -73,6 +73,7 @@ protected:
 TEST_F(Window, StartsWithTheDesignState) {
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.windowTitle(), "Quarnel");
+    EXPECT_STREQ(window.metaObject()->className(), "quarnel::CalculatorWindow");
     EXPECT_EQ(window.size(), QSize(329, 298));
     EXPECT_EQ(window.minimumSize(), window.maximumSize());
     // An ordinary window: window managers raise, focus and list it in the taskbar.

@@ -5,21 +5,25 @@
 // loses nothing. File modes stop nothing for root, so as root the cases
 // that need them run again as nobody (setpriv), on a copy of this program.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QScreen>
 #include <QTest>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <memory>
 
-#include "window/calculator_window.h"
 #include "controls/position_file.h"
+#include "window/calculator_window.h"
 
 namespace quarnel {
 namespace {
@@ -200,12 +204,36 @@ TEST_F(PositionFaults, DanglingSymlinkOpensAtTheDesignPlace) {
     EXPECT_EQ(ReadFile(), saved);  // written where the link points
 }
 
-TEST_F(PositionFaults, FullDiskDoesNotStopClosing) {
-    fs::create_symlink("/dev/full", file_);  // reads zeros, refuses every write
-    Open();
-    EXPECT_EQ(window_->pos(), QPoint(0, 0));
-    Close();
-    EXPECT_TRUE(fs::is_symlink(file_));
+// Neither read nor written: a FIFO would block, a device gives or swallows
+// bytes that are no position, and a socket cannot be opened.
+TEST_F(PositionFaults, NoRegularFileInPlaceOfTheFileIsLeftAlone) {
+    const auto link = [this](const char* target) { fs::create_symlink(target, file_); };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a FIFO", [this] { ASSERT_EQ(::mkfifo(file_.c_str(), 0666), 0); }},
+        {"a link to /dev/null", [&] { link("/dev/null"); }},
+        {"a link to /dev/zero", [&] { link("/dev/zero"); }},
+        {"a link to /dev/full", [&] { link("/dev/full"); }},
+        {"a socket",
+         [this] {
+             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+             sockaddr_un address{};
+             address.sun_family = AF_UNIX;
+             std::strncpy(address.sun_path, file_.c_str(), sizeof address.sun_path - 1);
+             ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+             ::close(fd);  // the socket file stays
+         }},
+    };
+    ::alarm(30);  // a blocking open fails the test instead of hanging it
+    for (const auto& [what, make] : cases) {
+        make();
+        const fs::file_type type = fs::symlink_status(file_).type();
+        Open();
+        EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace) << what;
+        Close();
+        EXPECT_EQ(fs::symlink_status(file_).type(), type) << what;
+        fs::remove(file_);
+    }
+    ::alarm(0);
 }
 
 TEST_F(PositionFaults, UnreadableFileOpensAtTheDesignPlaceAndIsStillWritten) {

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// Every caption and operator label shows all its glyphs, whatever fonts the
+// machine has. CTest runs these once more for each of a few family sets
+// alone (QUARNEL_TEST_FONT_SET names it), through a FONTCONFIG_FILE.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QFontDatabase>
+#include <QGlyphRun>
+#include <QImage>
+#include <QLabel>
+#include <QRawFont>
+#include <QTextLayout>
+#include <string>
+
+#include "controls/controls.h"
+#include "window/shown_window.h"
+
+namespace quarnel {
+namespace {
+
+QString Text(const QWidget* widget) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(widget)) return button->text();
+    return qobject_cast<const QLabel*>(widget)->text();
+}
+
+void SetText(QWidget* widget, const QString& text) {
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) {
+        button->setText(text);
+    } else {
+        qobject_cast<QLabel*>(widget)->setText(text);
+    }
+}
+
+class CaptionFonts : public testing::ShownWindow {
+protected:
+    void SetUp() override {
+        // A family set asked for must be all there is, or the run proves nothing.
+        if (!qEnvironmentVariableIsEmpty("QUARNEL_TEST_FONT_SET")) {
+            const QStringList families = QFontDatabase::families();
+            ASSERT_FALSE(families.isEmpty());
+            for (const QString& family : families) ASSERT_FALSE(family.startsWith("DejaVu")) << family.toStdString();
+        }
+        ShownWindow::SetUp();
+    }
+};
+
+// The first font the widget's font resolves to has every character, and
+// laying the text out finds a real glyph for each: none is the missing one.
+void ExpectAllGlyphs(const QWidget* widget, const QString& text, const std::string& what) {
+    const QRawFont raw = QRawFont::fromFont(widget->font());
+    ASSERT_TRUE(raw.isValid()) << what;
+    for (const char32_t c : text.toStdU32String()) {
+        EXPECT_TRUE(raw.supportsCharacter(c))
+            << what << ": U+" << std::hex << static_cast<unsigned>(c) << " not in " << raw.familyName().toStdString();
+    }
+    QTextLayout layout(text, widget->font());
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    int glyphs = 0;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        for (const quint32 glyph : run.glyphIndexes()) {
+            EXPECT_NE(glyph, 0u) << what << " in " << run.rawFont().familyName().toStdString();
+            ++glyphs;
+        }
+    }
+    EXPECT_EQ(glyphs > 0, !text.isEmpty()) << what;  // fewer than characters where ligatures join them
+}
+
+// Pixels that differ between the widget as it is and with its text removed.
+int InkOf(QWidget* widget) {
+    const QImage drawn = widget->grab().toImage();
+    const QString text = Text(widget);
+    SetText(widget, "");
+    const QImage blank = widget->grab().toImage();
+    SetText(widget, text);
+    int ink = 0;
+    for (int y = 0; y < drawn.height(); ++y) {
+        for (int x = 0; x < drawn.width(); ++x) ink += drawn.pixel(x, y) != blank.pixel(x, y);
+    }
+    return ink;
+}
+
+TEST_F(CaptionFonts, EveryCaptionHasItsGlyphs) {
+    for (const Control& c : Controls()) ExpectAllGlyphs(Widget(c.name), Text(Widget(c.name)), std::string(c.name));
+    // Where a glyph is missing from every installed font, a like shape stands in.
+    EXPECT_TRUE(QString::fromUtf8("▸►▶").contains(Text(Widget("CBack")))) << Text(Widget("CBack")).toStdString();
+    EXPECT_EQ(Text(Widget("CPi")), "π");
+}
+
+TEST_F(CaptionFonts, EveryOperatorLabelHasItsGlyphs) {
+    int labels = 0;
+    for (const Control& c : Controls()) {
+        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+        Click("CClearAll");
+        Click(c.name);
+        const QString label = Text(Widget("LOperator"));
+        if (label.isEmpty()) continue;
+        ExpectAllGlyphs(Widget("LOperator"), label, std::string(c.name) + " shows \"" + label.toStdString() + "\"");
+        ++labels;
+    }
+    EXPECT_GE(labels, 20);  // the operators and functions show theirs
+    Click("CClearAll CPi");
+    EXPECT_EQ(Text(Widget("LOperator")), "π =");
+}
+
+TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
+    Click("CPi");  // the label shows the π marker
+    for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,77 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// The session's requests inside the process: the logout's save request, and
+// an ending signal, which the event loop, not the handler, acts on.
+#include "window/session_end.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QSessionManager>
+#include <QTest>
+#include <csignal>
+#include <filesystem>
+
+#include "controls/position_file.h"
+#include "window/calculator_window.h"
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+
+class SessionEnds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(dir_);
+        fs::remove(file_);
+        window_.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        window_.move(150, 250);
+        QTest::qWait(10);
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    const fs::path dir_ = fs::temp_directory_path() / ("quarnel-session-" + std::to_string(::getpid()));
+    const std::string file_ = (dir_ / kPositionFileName).string();
+    CalculatorWindow window_{file_};
+};
+
+TEST_F(SessionEnds, LogoutSaveRequestSavesThePlaceAndKeepsTheWindow) {
+    const SessionEnd end(window_);
+    auto* manager = qApp->findChild<QSessionManager*>();
+    ASSERT_NE(manager, nullptr);
+    emit qApp->commitDataRequest(*manager);
+    EXPECT_EQ(ReadPositionFile(file_), (SavedPosition{250 * 15, 150 * 15}));
+    EXPECT_TRUE(window_.isVisible());  // the logout may still be cancelled
+}
+
+TEST_F(SessionEnds, SignalClosesTheWindowFromTheEventLoop) {
+    const SessionEnd end(window_);
+    ASSERT_EQ(::raise(SIGTERM), 0);
+    EXPECT_TRUE(window_.isVisible());  // the handler itself only wakes the loop
+    for (int i = 0; i < 100 && window_.isVisible(); ++i) QTest::qWait(10);
+    EXPECT_FALSE(window_.isVisible());
+    EXPECT_EQ(ReadPositionFile(file_), (SavedPosition{250 * 15, 150 * 15}));
+}
+
+TEST_F(SessionEnds, IgnoredSignalStaysIgnoredAndHandlersGoWithIt) {
+    std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
+    {
+        const SessionEnd end(window_);
+        struct sigaction hangUp {};
+        struct sigaction terminate {};
+        ::sigaction(SIGHUP, nullptr, &hangUp);
+        ::sigaction(SIGTERM, nullptr, &terminate);
+        EXPECT_EQ(hangUp.sa_handler, SIG_IGN);
+        EXPECT_NE(terminate.sa_handler, SIG_DFL);
+    }
+    struct sigaction terminate {};
+    ::sigaction(SIGTERM, nullptr, &terminate);
+    EXPECT_EQ(terminate.sa_handler, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// Keys and clicks that wait in the queue while π or RAN repaints the label:
+// they run after the operation, in their order, never inside it.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+
+#include "controls/script.h"
+#include "window/shown_window.h"
+
+namespace quarnel {
+namespace {
+
+class TypedAhead : public testing::ShownWindow {
+protected:
+    static Qt::Key KeyOf(char c) { return static_cast<Qt::Key>(QChar(c).toUpper().unicode()); }
+    // Keys typed faster than the window reads them: queued for the focused button.
+    static void PostKeys(std::string_view keys) {
+        for (const char c : keys) {
+            QWidget* to = QApplication::focusWidget();
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c)));
+            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c)));
+        }
+    }
+    void PostClick(std::string_view name) {
+        QWidget* button = Widget(name);
+        const QPointF at = QRectF(button->rect()).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(
+                button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+    static void TypeKeys(std::string_view keys) {
+        for (const char c : keys) QTest::keyClick(QApplication::focusWidget(), KeyOf(c), Qt::NoModifier);
+    }
+    std::string State() {
+        // Input held back during a repaint is posted again from inside that
+        // round, so it takes a round of its own, and may defer once more.
+        for (int round = 0; round < 8; ++round) QCoreApplication::processEvents();
+        return StateLine(window_->calculator());
+    }
+};
+
+struct Case {
+    const char* name;
+    const char* before;   // clicks that set the scene
+    const char* queued;   // keys waiting before the trigger, or "!" for a click on C7
+    const char* trigger;  // the click that repaints, or empty when the first queued key is the trigger
+};
+
+TEST_F(TypedAhead, QueuedInputRunsAfterThePiAndRandomKeysInItsOrder) {
+    const Case cases[] = {
+        {"digit after π", "", "5", "CPi"},
+        {"sum after RAN", "", "5+2=", "CRandom"},
+        {"equals after 2 + π", "C2 CAdd", "=", "CPi"},
+        {"RAN after π", "", "#5*3=", "CPi"},
+        {"p then 5, both typed ahead", "", "p5", ""},
+        {"# then digits, both typed ahead", "", "#42", ""},
+        {"a click after π", "", "!", "CPi"},
+    };
+    for (const Case& c : cases) {
+        const std::string queued(c.queued);
+        const bool click = queued == "!";
+        // Queued: the keys wait while the trigger runs.
+        Click(std::string("CClearAll ") + c.before);
+        if (click) {
+            PostClick("C7");
+        } else {
+            PostKeys(queued);
+        }
+        if (*c.trigger) Click(c.trigger);
+        const std::string queuedState = State();
+        // One by one: the trigger, then each key once the last has run.
+        Click(std::string("CClearAll ") + c.before);
+        if (*c.trigger) Click(c.trigger);
+        if (click) {
+            Click("C7");
+        } else {
+            TypeKeys(queued);
+        }
+        const std::string oneByOne = State();
+        EXPECT_EQ(queuedState, oneByOne) << c.name;
+        EXPECT_NE(queuedState.substr(0, queuedState.find('\t')), "3.1415926535897932") << c.name;
+    }
+}
+
+// Records, for each paint of the operator label, its text and the display text then.
+class LabelPaints : public QObject {
+public:
+    LabelPaints(QWidget* label, CalculatorWindow& window) : label_(label), window_(window) {
+        label->installEventFilter(this);
+    }
+    std::vector<std::pair<QString, std::string>> seen;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == label_ && event->type() == QEvent::Paint) {
+            seen.emplace_back(static_cast<QLabel*>(label_)->text(), window_.calculator().Display());
+        }
+        return false;
+    }
+
+private:
+    QWidget* label_;
+    CalculatorWindow& window_;
+};
+
+TEST_F(TypedAhead, TheMarkerIsPaintedBeforeTheDisplayChanges) {
+    for (const auto& [key, marker] : {std::pair{"CPi", "π ="}, {"CRandom", "RAN#"}}) {
+        Click("CClearAll C2");
+        QCoreApplication::processEvents();
+        LabelPaints paints(Widget("LOperator"), *window_);
+        Click(key);
+        ASSERT_FALSE(paints.seen.empty()) << key;
+        EXPECT_EQ(paints.seen.front(), std::pair(QString::fromUtf8(marker), std::string("2"))) << key;
+    }
+}
+
+}  // namespace
+}  // namespace quarnel
