@@ -1,22 +1,12 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <cstdio>
-#include <cstdlib>
 
 #include "window/calculator_window.h"
+#include "window/command_line.h"
 
 int main(int argc, char** argv) {
-    const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
-    if (!platformChosen && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-        std::fputs("quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)\n", stderr);
-        return 1;
-    }
-    // The saved position needs a window system that lets a program place its
-    // window: on Wayland, go through XWayland unless the user chose otherwise.
-    if (!platformChosen && std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "xcb");
-    }
+    if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv)) return *status;
     QApplication application(argc, argv);
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
