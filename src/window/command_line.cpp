@@ -11,36 +11,13 @@
 namespace quarnel {
 namespace {
 
-struct QtOption {
-    const char* name;
-    bool takesValue;
-};
-
 // What QGuiApplication, QApplication and the xcb platform read themselves
 // besides -platform and -display: accepted here and left to them.
-constexpr QtOption kOtherQtOptions[] = {
-    {"platformpluginpath", true},
-    {"platformtheme", true},
-    {"plugin", true},
-    {"qwindowgeometry", true},
-    {"geometry", true},
-    {"qwindowicon", true},
-    {"icon", true},
-    {"qwindowtitle", true},
-    {"title", true},
-    {"session", true},
-    {"style", true},
-    {"stylesheet", true},
-    {"name", true},
-    {"visual", true},
-    {"qmljsdebugger", true},
-    {"reverse", false},
-    {"testability", false},
-    {"widgetcount", false},
-    {"sync", false},
-    {"nograb", false},
-    {"dograb", false},
-};
+constexpr const char* kQtOptionsWithValue[] = {
+    "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",   "qwindowicon", "icon",
+    "qwindowtitle",       "title",         "session", "style",           "stylesheet", "name",        "visual",
+    "qmljsdebugger"};
+constexpr const char* kQtFlags[] = {"reverse", "testability", "widgetcount", "sync", "nograb", "dograb"};
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -73,12 +50,13 @@ Choice Parse() {
         QCoreApplication::translate("quarnel", "display"));
     parser.addOption(platform);
     parser.addOption(display);
-    for (const QtOption& qtOption : kOtherQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qtOption.name));
-        if (qtOption.takesValue) option.setValueName(QStringLiteral("value"));
+    const auto addHidden = [&parser](const char* name, const QString& valueName) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
         parser.addOption(option);
-    }
+    };
+    for (const char* name : kQtOptionsWithValue) addHidden(name, QStringLiteral("value"));
+    for (const char* name : kQtFlags) addHidden(name, QString());
 
     if (!parser.parse(QCoreApplication::arguments())) return {UsageError(parser.errorText())};
     if (!parser.positionalArguments().isEmpty()) {
