@@ -21,10 +21,11 @@ constexpr const char* kQtFlags[] = {"reverse", "testability", "widgetcount", "sy
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
+void Complain(const QString& message) { Print(stderr, QStringLiteral("quarnel: %1\n").arg(message)); }
+
 int UsageError(const QString& message) {
-    Print(stderr,
-          QStringLiteral("quarnel: %1\n%2\n")
-              .arg(message, QCoreApplication::translate("quarnel", "Try 'quarnel --help' for more information.")));
+    Complain(message);
+    Print(stderr, QCoreApplication::translate("quarnel", "Try 'quarnel --help' for more information.") + '\n');
     return 2;
 }
 
@@ -79,8 +80,9 @@ std::optional<int> ChooseWindowSystem(const Choice& choice) {
     const bool x11 = choice.displayNamed || std::getenv("DISPLAY");
     const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
     if (!platformChosen && !x11 && !wayland) {
-        Print(stderr, QCoreApplication::translate(
-                          "quarnel", "quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)\n"));
+        Complain(QCoreApplication::translate("quarnel",
+                                             "needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, "
+                                             "and no -platform or -display is given"));
         return 1;
     }
     // The saved position needs a window system that lets a program place its
@@ -93,18 +95,15 @@ std::optional<int> ChooseWindowSystem(const Choice& choice) {
 }  // namespace
 
 std::optional<int> ReadCommandLine(int argc, char** argv) {
-    Choice choice;
-    {
-        // The application may take options out of the arguments it is
-        // given: give it a copy, so that QApplication sees them all.
-        std::vector<char*> arguments(argv, argv + argc);
-        arguments.push_back(nullptr);
-        int count = argc;
-        QCoreApplication application(count, arguments.data());
-        QCoreApplication::setApplicationName(QStringLiteral("quarnel"));
-        QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
-        choice = Parse();
-    }
+    // The application may take options out of the arguments it is given:
+    // give it a copy, so that QApplication sees them all.
+    std::vector<char*> arguments(argv, argv + argc);
+    arguments.push_back(nullptr);
+    int count = argc;
+    QCoreApplication application(count, arguments.data());
+    QCoreApplication::setApplicationName(QStringLiteral("quarnel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    const Choice choice = Parse();
     if (choice.exitStatus) return choice.exitStatus;
     return ChooseWindowSystem(choice);
 }
