@@ -175,10 +175,38 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>quarnel</name>
     <message>
-        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
-        <translation>quarnel: braucht eine grafische Sitzung (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt)</translation>
+        <source>Try &apos;quarnel --help&apos; for more information.</source>
+        <translation>„quarnel --help“ zeigt weitere Informationen.</translation>
+    </message>
+    <message>
+        <source>A small scientific calculator.</source>
+        <translation>Ein kleiner wissenschaftlicher Taschenrechner.</translation>
+    </message>
+    <message>
+        <source>Use the Qt platform plugin &lt;name&gt; (xcb, wayland, offscreen, ...).</source>
+        <translation>Das Qt-Plattform-Plugin &lt;Name&gt; verwenden (xcb, wayland, offscreen, …).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Open the window on the X server &lt;display&gt;.</source>
+        <translation>Das Fenster auf dem X-Server &lt;Anzeige&gt; öffnen.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>Anzeige</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Unerwartetes Argument „%1“.</translation>
+    </message>
+    <message>
+        <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
+        <translation>braucht eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
     </message>
 </context>
 </TS>

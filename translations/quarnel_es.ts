@@ -175,10 +175,38 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>quarnel</name>
     <message>
-        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
-        <translation>quarnel: necesita una sesión gráfica (DISPLAY o WAYLAND_DISPLAY no está definida)</translation>
+        <source>Try &apos;quarnel --help&apos; for more information.</source>
+        <translation>Pruebe «quarnel --help» para más información.</translation>
+    </message>
+    <message>
+        <source>A small scientific calculator.</source>
+        <translation>Una pequeña calculadora científica.</translation>
+    </message>
+    <message>
+        <source>Use the Qt platform plugin &lt;name&gt; (xcb, wayland, offscreen, ...).</source>
+        <translation>Usar el complemento de plataforma de Qt &lt;nombre&gt; (xcb, wayland, offscreen…).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nombre</translation>
+    </message>
+    <message>
+        <source>Open the window on the X server &lt;display&gt;.</source>
+        <translation>Abrir la ventana en el servidor X &lt;pantalla&gt;.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>pantalla</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argumento inesperado «%1».</translation>
+    </message>
+    <message>
+        <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
+        <translation>necesita una sesión gráfica: no está definida ni DISPLAY ni WAYLAND_DISPLAY, y no se indica -platform ni -display</translation>
     </message>
 </context>
 </TS>

@@ -175,10 +175,38 @@
     </message>
 </context>
 <context>
-    <name>main</name>
+    <name>quarnel</name>
     <message>
-        <source>quarnel: needs a graphical session (DISPLAY or WAYLAND_DISPLAY is not set)</source>
-        <translation>quarnel&#xa0;: nécessite une session graphique (DISPLAY ou WAYLAND_DISPLAY n’est pas défini)</translation>
+        <source>Try &apos;quarnel --help&apos; for more information.</source>
+        <translation>Saisissez « quarnel --help » pour plus d’informations.</translation>
+    </message>
+    <message>
+        <source>A small scientific calculator.</source>
+        <translation>Une petite calculatrice scientifique.</translation>
+    </message>
+    <message>
+        <source>Use the Qt platform plugin &lt;name&gt; (xcb, wayland, offscreen, ...).</source>
+        <translation>Utiliser le greffon de plateforme Qt &lt;nom&gt; (xcb, wayland, offscreen…).</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>nom</translation>
+    </message>
+    <message>
+        <source>Open the window on the X server &lt;display&gt;.</source>
+        <translation>Ouvrir la fenêtre sur le serveur X &lt;affichage&gt;.</translation>
+    </message>
+    <message>
+        <source>display</source>
+        <translation>affichage</translation>
+    </message>
+    <message>
+        <source>Unexpected argument &apos;%1&apos;.</source>
+        <translation>Argument inattendu « %1 ».</translation>
+    </message>
+    <message>
+        <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
+        <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
     </message>
 </context>
 </TS>

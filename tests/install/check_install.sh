@@ -21,7 +21,12 @@ expect_file share/metainfo/$id.metainfo.xml
 expect_file share/icons/hicolor/16x16/apps/$id.png
 expect_file share/icons/hicolor/32x32/apps/$id.png
 expect_file share/icons/hicolor/scalable/apps/$id.svg
+expect_file share/man/man1/quarnel.1
 if [ -e "$prefix/bin/quarnel-script" ]; then echo "FAIL: the driver is installed"; failures=$((failures + 1)); fi
+# A system install finds Qt on the default path.
+if readelf -d "$prefix/bin/quarnel" | grep -E 'RPATH|RUNPATH'; then
+    echo "FAIL: the installed program carries a library search path"; failures=$((failures + 1))
+fi
 for size in 16 32; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
         { echo "FAIL: the ${size}x${size} icon has another size"; failures=$((failures + 1)); }
