@@ -91,9 +91,9 @@ std::string FormatNumber(double value, bool plainSmall) {
     const std::string scientific(buffer.data(), sci.ptr);
     const std::size_t e = scientific.find('e');
     int exponent = 0;
-    const char* digits = scientific.data() + e + 1;
-    if (*digits == '+') ++digits;  // from_chars takes a minus sign only
-    std::from_chars(digits, scientific.data() + scientific.size(), exponent);
+    const char* exponentText = scientific.data() + e + 1;
+    if (*exponentText == '+') ++exponentText;  // from_chars takes a minus sign only
+    std::from_chars(exponentText, scientific.data() + scientific.size(), exponent);
     auto stripZeros = [](std::string digits) {
         if (digits.find('.') != std::string::npos) {
             while (digits.back() == '0') digits.pop_back();
