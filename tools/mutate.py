@@ -32,6 +32,8 @@ ROOT = Path(__file__).resolve().parent.parent
 KEYS = ("name", "file", "find", "replace", "equivalent")
 # Whole-binary reruns that fail along with the named tests they contain.
 RERUNS = re.compile(r"\.all_(under_|at_)")
+# Tests that meet a fault by chance rather than by a row written for it.
+CHANCE = re.compile(r"\.RandomWalk\.")
 
 
 @dataclass
@@ -139,12 +141,14 @@ def failed_tests(output):
         if line.startswith("The following tests FAILED:"):
             listing = True
         elif listing:
-            match = re.match(r"\s*\d+ - (\S+) \((.*)\)", line)
+            # "  # GetParam() = ..." follows the names of parameterised tests.
+            match = re.match(r"\s*\d+ - (\S+)(?:\s+#.*)? \(([^()]*)\)$", line)
             if not match:
                 break
             failed.append(match.group(1) if match.group(2) == "Failed" else f"{match.group(1)} ({match.group(2)})")
-    # The named rows first; the whole-binary reruns only where nothing else failed.
-    named = [t for t in failed if not RERUNS.search(t)]
+    # The named rows first and the random walks after them; the whole-binary
+    # reruns only where nothing else failed.
+    named = sorted((t for t in failed if not RERUNS.search(t)), key=lambda t: bool(CHANCE.search(t)))
     return named or failed
 
 

@@ -32,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{"Integer", 42, "42"}, NumberText{"Fraction", 0.5, "0.5"},
                       NumberText{"Negative", -12.5, "-12.5"}, NumberText{"SmallestFixed", 0.0001, "0.0001"},
                       NumberText{"FirstExponentBelow", 0.00001, "1E-05"},
+                      NumberText{"ExponentTenHasTwoDigits", 1e-10, "1E-10"},
                       NumberText{"LargestFixed", 999999999999999, "999999999999999"},
                       NumberText{"FirstExponentAbove", 1e15, "1E+15"},
                       NumberText{"RoundsUpIntoExponent", 999999999999999.5, "1E+15"},
