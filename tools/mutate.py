@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 """The mutation pass: does the suite notice a small fault?
 
-Reads a list of mutants (tools/mutants.txt by default), copies the tree to a
-scratch folder with a build of its own, and for each mutant alone replaces
+Reads a list of mutants (tools/mutants.txt by default), copies the working
+tree as it stands (uncommitted changes too) to a scratch folder with a build
+of its own, and for each mutant alone replaces
 one exact text in one file, builds incrementally and runs
 `ctest --preset default -E Stress`. A mutant is caught when the build or a
 test fails, survived when everything passes, and not applied when its text
@@ -184,7 +185,7 @@ class Pass:
             path.write_text(original.replace(mutant.find, mutant.replace), encoding="utf-8")
             status, output = self.build()
             if status != 0:
-                errors = [l for l in output.splitlines() if "error" in l]
+                errors = [l.replace(f"{self.scratch}/", "") for l in output.splitlines() if "error" in l]
                 return Outcome("caught", "by the build", [errors[0].strip() if errors else "build failed"],
                                time.monotonic() - start)
             status, output = self.test()
@@ -200,11 +201,12 @@ def markdown(results):
     rows = ["| # | Fault | File | Change | Result | Caught by |", "|---|---|---|---|---|---|"]
 
     def cell(text):
-        return "`" + text.replace("|", "\\|").replace("`", "'") + "`"
+        return "`" + re.sub(r"\n\s*", " ⏎ ", text).replace("|", "\\|").replace("`", "'") + "`"
 
     for number, (m, o) in enumerate(results, 1):
-        verdict = o.verdict + (" (equivalent)" if m.equivalent else "")
-        why = m.equivalent if m.equivalent and o.verdict == "survived" else "<br>".join(o.failed) or o.detail
+        verdict = o.verdict + (", listed as equivalent" if m.equivalent else "")
+        shown = o.failed[:4] + ([f"and {len(o.failed) - 4} more"] if len(o.failed) > 4 else [])
+        why = m.equivalent if m.equivalent and o.verdict == "survived" else "<br>".join(shown) or o.detail
         rows.append(f"| {number} | {m.name} | {m.file} | {cell(m.find)} → {cell(m.replace)} | {verdict} | {why} |")
     return "\n".join(rows) + "\n"
 
