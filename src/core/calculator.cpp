@@ -31,12 +31,9 @@ void Calculator::WatchDisplay() {
         HasPoint = false;
         return;
     }
-    std::size_t limit = 16;
-    if (v < 0 && v > -1) {
-        limit = 18;
-    } else if (v < 0 || v < 1) {
-        limit = 17;
-    }
+    const bool negative = v < 0;
+    const bool fraction = v > -1 && v < 1;
+    const std::size_t limit = 16 + (negative ? 1 : 0) + (fraction ? 1 : 0);  // 16: the digits and the point
     DisplayFull = text.size() == limit;
     HasPoint = true;
 }

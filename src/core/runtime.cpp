@@ -90,7 +90,10 @@ std::string FormatNumber(double value, bool plainSmall) {
                              kSignificantDigits - 1);
     const std::string scientific(buffer.data(), sci.ptr);
     const std::size_t e = scientific.find('e');
-    const int exponent = std::stoi(scientific.substr(e + 1));
+    int exponent = 0;
+    const char* exponentText = scientific.data() + e + 1;
+    if (*exponentText == '+') ++exponentText;  // from_chars takes a minus sign only
+    std::from_chars(exponentText, scientific.data() + scientific.size(), exponent);
     auto stripZeros = [](std::string digits) {
         if (digits.find('.') != std::string::npos) {
             while (digits.back() == '0') digits.pop_back();

@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <set>
+#include <utility>
 
 #include "controls/keyboard_map.h"
+#include "controls/twips.h"
 
 namespace quarnel {
 namespace {
@@ -46,6 +50,16 @@ TEST(ControlsTable, EveryControlLiesInsideTheClientAreaAndNoTwoButtonsShareACell
         }
     }
     EXPECT_EQ(cells.size(), 42u);
+}
+
+TEST(Twips, RoundToTheNearestPixelAndSaturateOnTheWayBack) {
+    const std::pair<std::int64_t, int> toPixels[] = {{0, 0},    {7, 0},      {8, 1},      {22, 1},
+                                                     {23, 2},   {-7, 0},     {-8, -1},    {-22, -1},
+                                                     {-23, -2}, {4935, 329}, {1508, 101}, {-2147483648, -143165577}};
+    for (const auto& [twips, pixels] : toPixels) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
+    EXPECT_EQ(PixelsToTwips(-69), -1035);
+    EXPECT_EQ(PixelsToTwips(200000000), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(PixelsToTwips(-200000000), std::numeric_limits<std::int32_t>::min());
 }
 
 TEST(KeyboardMap, EveryRowNamesAPushButtonThatHasAClick) {

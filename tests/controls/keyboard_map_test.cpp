@@ -100,6 +100,7 @@ TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
     EXPECT_EQ(KeyHint("CDivide"), "/");
     EXPECT_EQ(KeyHint("CSine"), "S");
     EXPECT_EQ(KeyHint("CCosine"), "C");
+    EXPECT_EQ(KeyHint("CAbsolute"), "A");
     EXPECT_EQ(KeyHint("CBack"), "Backspace, B");
     EXPECT_EQ(KeyHint("CBack", "Rücktaste"), "Rücktaste, B");
     EXPECT_EQ(KeyHint("C7"), "7");

@@ -154,6 +154,10 @@ TEST(KeepTitleBarOnScreen, MovesALostTitleBarOntoTheNearestScreen) {
     const FramePlace aboveTop = KeepTitleBarOnScreen({100, -5}, 331, 20, screens);
     EXPECT_EQ(aboveTop.x, 100);
     EXPECT_EQ(aboveTop.y, 0);
+    // Eleven pixels of the title bar show: too few to grab.
+    const FramePlace sliver = KeepTitleBarOnScreen({-320, 100}, 331, 20, screens);
+    EXPECT_EQ(sliver.x, 0);
+    EXPECT_EQ(sliver.y, 100);
     const FramePlace extreme = KeepTitleBarOnScreen({-143165576, -143165576}, 331, 20, screens);
     EXPECT_EQ(extreme.x, 0);
     EXPECT_EQ(extreme.y, 0);

@@ -3,8 +3,8 @@
 // State, display watcher, error state and AC.
 #include <gtest/gtest.h>
 
-#include "play.h"
 #include "controls/controls.h"
+#include "play.h"
 
 namespace quarnel::testing {
 namespace {
@@ -57,6 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "-0.12345678901234", "010000"},
         WatcherCase{"NegativeWithPointFullAt17", "C1 CSign CDot C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5",
                     "-1.23456789012345", "010010"},
+        WatcherCase{"MinusOneWithPointFullAt17", "C1 CSign CDot C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0",
+                    "-1.00000000000000", "010010"},
+        WatcherCase{"OneWithPointFullAt16", "C1 CDot C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0", "1.00000000000000",
+                    "010010"},
         WatcherCase{"NegativeWithTrailingPoint", "C1 CSign CDot", "-1.", "010000"},
         WatcherCase{"PointZeroJudgedAsFraction", "CDot", "0.", "010000"},
         WatcherCase{"PiTextHasPointButIsNotFull", "CPi", "3.1415926535897932", "100000"},

@@ -6,8 +6,12 @@
 
 #include <clocale>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <limits>
+#include <optional>
 #include <set>
+#include <string>
 
 namespace quarnel {
 namespace {
@@ -28,6 +32,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{"Integer", 42, "42"}, NumberText{"Fraction", 0.5, "0.5"},
                       NumberText{"Negative", -12.5, "-12.5"}, NumberText{"SmallestFixed", 0.0001, "0.0001"},
                       NumberText{"FirstExponentBelow", 0.00001, "1E-05"},
+                      NumberText{"ExponentTenHasTwoDigits", 1e-10, "1E-10"},
                       NumberText{"LargestFixed", 999999999999999, "999999999999999"},
                       NumberText{"FirstExponentAbove", 1e15, "1E+15"},
                       NumberText{"RoundsUpIntoExponent", 999999999999999.5, "1E+15"},
@@ -132,12 +137,36 @@ TEST(CheckedArithmetic, FaultsExactlyWhereTheResultsTextWouldNotReadBack) {
     EXPECT_THROW(Add(1.7976931348623155e308, 0), ArithmeticFault);
 }
 
+// Sets TZ for one test and puts back what the process had.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* previous = std::getenv("TZ")) previous_ = previous;
+        ::setenv("TZ", zone, 1);
+        ::tzset();
+    }
+    ~TimeZone() {
+        if (previous_) {
+            ::setenv("TZ", previous_->c_str(), 1);
+        } else {
+            ::unsetenv("TZ");
+        }
+        ::tzset();
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+
+private:
+    std::optional<std::string> previous_;
+};
+
 TEST(TimeOfDayText, WritesHoursMinutesAndSecondsInEightCharacters) {
-    ASSERT_EQ(setenv("TZ", "UTC", 1), 0);
-    tzset();
+    const TimeZone utc("UTC");
     EXPECT_EQ(TimeOfDayText(0), "00:00:00");
     EXPECT_EQ(TimeOfDayText(13 * 3600 + 5 * 60 + 9), "13:05:09");
     EXPECT_EQ(TimeOfDayText(86399), "23:59:59");
+    const TimeZone east("XYZ-2");  // two hours ahead of UTC: the local time, not UTC's
+    EXPECT_EQ(TimeOfDayText(0), "02:00:00");
 }
 
 TEST(RandomGenerator, ReseedingStirsInsteadOfRestarting) {

@@ -38,6 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"FieldOfThirtyRefusesEveryDigit", "C1 CExponent C3 C0", "C0 C9", {"1E+030", "1E+030"}},
         SequenceCase{"PointRefusedInExponent", "C2 CDot C5 CExponent C1 C2", "CDot", {"2.5E+012"}},
         SequenceCase{"DigitReplacesExponentResult", "C1 CExponent C2 C0 CEqual", "C7", {"7"}},
+        SequenceCase{"DigitReplacesAFullResult", "C1 CDivide C3 CEqual", "C7", {"7"}},
         SequenceCase{"PointReplacesExponentResult", "C1 CExponent C2 C0 CEqual", "CDot", {"0."}},
         SequenceCase{"DigitAfterOperatorStartsNew", "C4 CAdd", "C7 C8", {"7", "78"}},
         // A typed number never turns into exponent form.

@@ -93,6 +93,16 @@ TEST(EnterRandom, DrawsFifteenDigitsBelowOneAndShowsItsMarker) {
     EXPECT_EQ(session.host.pendingEventRounds, 1);  // later presses keep the marker
 }
 
+TEST(EnterRandom, IsTheOperandOfThePendingOperator) {
+    ScriptSession session;
+    session.host.clock = 0;
+    Play(session, "C2 CAdd CRandom");
+    const double r = NumberFromTextStrict(session.calculator.Display());
+    EXPECT_EQ(Field(session.StateLine(), 3), "100000");
+    Play(session, "CEqual");
+    EXPECT_EQ(session.calculator.Display(), TextFromNumber(2 + r));
+}
+
 TEST(EnterRandom, ReplacesThePiMarkerInTheTerminalFont) {
     ScriptSession session;
     Play(session, "CPi CRandom");

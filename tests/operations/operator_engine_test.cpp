@@ -25,6 +25,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"DivideShowsItsGlyph", "C8 CDivide", "8", "\xC3\xB7"},
         ScriptCase{"PercentAfterMultiply", "C2 C0 C0 CMultiply C5 CPercentage", "10", ""},
         ScriptCase{"PercentOnFreshCalculator", "C5 CPercentage", "0.05", ""},
+        ScriptCase{"PercentEndsTheChain", "C2 C0 C0 CMultiply C5 CPercentage C3 CEqual", "3", "="},
         ScriptCase{"PercentAsPendingDropsOperand", "C5 C0 CAdd CPercentage C3 CEqual", "50", "="},
         ScriptCase{"PercentRepeatedShowsInLabel", "C5 C0 CAdd CPercentage", "50", "%"},
         ScriptCase{"And", "C6 CAND C3 CEqual", "2", "="}, ScriptCase{"Or", "C6 COR C3 CEqual", "7", "="},

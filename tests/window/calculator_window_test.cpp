@@ -207,6 +207,14 @@ TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
 }
 
+TEST_F(Window, CtrlWithALetterTypesItsControlCharacter) {
+    Open();
+    QTest::keyClicks(QApplication::focusWidget(), "12");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);  // 8, as Backspace types
+    EXPECT_EQ(Display(), "1");
+    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+}
+
 TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
     Open();
     QTest::keyClick(QApplication::focusWidget(), '1');

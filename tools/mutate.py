@@ -1,0 +1,293 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+"""The mutation pass: does the suite notice a small fault?
+
+Reads a list of mutants (tools/mutants.txt by default), copies the working
+tree as it stands (uncommitted changes too) to a scratch folder with a build
+of its own, and for each mutant alone replaces
+one exact text in one file, builds incrementally and runs
+`ctest --preset default -E Stress`. A mutant is caught when the build or a
+test fails, survived when everything passes, and not applied when its text
+is missing or occurs more than once in its file.
+
+Exit status: 0 when every mutant was caught (or survived and is listed as
+equivalent), 1 when any other mutant survived, 2 when none survived but the
+list needs mending (a text not applied, or an "equivalent" mutant caught),
+3 when the unchanged tree already fails its build or tests.
+"""
+
+import argparse
+import filecmp
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from dataclasses import dataclass, field
+from pathlib import Path
+
+ROOT = Path(__file__).resolve().parent.parent
+KEYS = ("name", "file", "find", "replace", "equivalent")
+# Whole-binary reruns that fail along with the named tests they contain.
+RERUNS = re.compile(r"\.all_(under_|at_)")
+# Tests that meet a fault by chance rather than by a row written for it.
+CHANCE = re.compile(r"\.RandomWalk\.")
+
+
+@dataclass
+class Mutant:
+    name: str
+    file: str
+    find: str
+    replace: str
+    equivalent: str = ""
+    line: int = 0
+
+
+@dataclass
+class Outcome:
+    verdict: str  # caught, survived, not applied
+    detail: str = ""
+    failed: list = field(default_factory=list)
+    seconds: float = 0.0
+
+
+def parse_list(path):
+    """Entries of `key: value` lines, separated by blank lines; a line "| text"
+    carries a find or replace text on to one more line; # starts a comment."""
+    mutants, entry, names = [], {}, set()
+
+    def finish():
+        if not entry:
+            return
+        missing = [k for k in ("name", "file", "find", "replace") if k not in entry]
+        if missing:
+            sys.exit(f"{path}:{entry['line']}: entry lacks {', '.join(missing)}")
+        if entry["name"] in names:
+            sys.exit(f"{path}:{entry['line']}: the name {entry['name']} is used twice")
+        if entry["find"] == entry["replace"]:
+            sys.exit(f"{path}:{entry['line']}: {entry['name']} replaces a text with itself")
+        names.add(entry["name"])
+        mutants.append(Mutant(**entry))
+        entry.clear()
+
+    last = None
+    for number, raw in enumerate(Path(path).read_text(encoding="utf-8").splitlines(), 1):
+        if raw.startswith("#"):
+            continue
+        if not raw.strip():
+            finish()
+            continue
+        if raw == "|" or raw.startswith("| "):  # the value goes on in a further line
+            if last not in ("find", "replace") or last not in entry:
+                sys.exit(f"{path}:{number}: a '| ' line continues only a find or replace text")
+            entry[last] += "\n" + raw[2:]
+            continue
+        key, sep, value = raw.partition(": ")
+        if not sep or key not in KEYS:
+            sys.exit(f"{path}:{number}: expected one of {', '.join(KEYS)} followed by ': '")
+        if key in entry:
+            sys.exit(f"{path}:{number}: {key} given twice in one entry")
+        entry.setdefault("line", number)
+        entry[key] = value
+        last = key
+    finish()
+    return mutants
+
+
+def ignored(relative):
+    first = relative.parts[0]
+    return first == ".git" or first == "build" or first.startswith("build-") or "__pycache__" in relative.parts
+
+
+def sync_tree(source, scratch):
+    """Makes scratch hold the source tree's files; unchanged files keep their
+    times, so the scratch build stays incremental across runs."""
+    wanted = set()
+    for dirpath, dirnames, filenames in os.walk(source):
+        here = Path(dirpath)
+        rel_dir = here.relative_to(source)
+        dirnames[:] = [d for d in dirnames if not ignored(rel_dir / d)]
+        for name in filenames:
+            rel = rel_dir / name
+            if ignored(rel):
+                continue
+            wanted.add(rel)
+            target = scratch / rel
+            if target.is_file() and filecmp.cmp(here / name, target, shallow=False):
+                continue
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(here / name, target)
+            shutil.copymode(here / name, target)
+    for dirpath, dirnames, filenames in os.walk(scratch):
+        rel_dir = Path(dirpath).relative_to(scratch)
+        dirnames[:] = [d for d in dirnames if not ignored(rel_dir / d)]
+        for name in filenames:
+            if (rel_dir / name) not in wanted and not ignored(rel_dir / name):
+                (Path(dirpath) / name).unlink()
+
+
+def run(command, cwd, timeout=None):
+    result = subprocess.run(command, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True,
+                            errors="replace", timeout=timeout)
+    return result.returncode, result.stdout
+
+
+def failed_tests(output):
+    failed, listing = [], False
+    for line in output.splitlines():
+        if line.startswith("The following tests FAILED:"):
+            listing = True
+        elif listing:
+            # "  # GetParam() = ..." follows the names of parameterised tests.
+            match = re.match(r"\s*\d+ - (\S+)(?:\s+#.*)? \(([^()]*)\)$", line)
+            if not match:
+                break
+            failed.append(match.group(1) if match.group(2) == "Failed" else f"{match.group(1)} ({match.group(2)})")
+    # The named rows first and the random walks after them; the whole-binary
+    # reruns only where nothing else failed.
+    named = sorted((t for t in failed if not RERUNS.search(t)), key=lambda t: bool(CHANCE.search(t)))
+    return named or failed
+
+
+class Pass:
+    def __init__(self, scratch, jobs, timeout):
+        self.scratch = scratch
+        self.jobs = str(jobs)
+        self.timeout = str(timeout)
+
+    def configure(self):
+        if (self.scratch / "build" / "CMakeCache.txt").exists():
+            return 0, ""
+        generator = ["-G", "Ninja"] if shutil.which("ninja") else []
+        return run(["cmake", "--preset", "default", *generator], self.scratch)
+
+    def build(self):
+        return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
+
+    def test(self):
+        return run(["ctest", "--preset", "default", "-E", "Stress", "-j", self.jobs, "--timeout", self.timeout],
+                   self.scratch, timeout=1800)
+
+    def check(self, mutant):
+        path = self.scratch / mutant.file
+        if not path.is_file():
+            return Outcome("not applied", "no such file")
+        original = path.read_text(encoding="utf-8")
+        count = original.count(mutant.find)
+        if count != 1:
+            return Outcome("not applied", f"text found {count} times")
+        start = time.monotonic()
+        try:
+            path.write_text(original.replace(mutant.find, mutant.replace), encoding="utf-8")
+            status, output = self.build()
+            if status != 0:
+                errors = [l.replace(f"{self.scratch}/", "") for l in output.splitlines() if "error" in l]
+                return Outcome("caught", "by the build", [errors[0].strip() if errors else "build failed"],
+                               time.monotonic() - start)
+            status, output = self.test()
+            failed = failed_tests(output)
+            if status != 0:
+                return Outcome("caught", "by the tests", failed or ["ctest failed"], time.monotonic() - start)
+            return Outcome("survived", "", [], time.monotonic() - start)
+        finally:
+            path.write_text(original, encoding="utf-8")
+
+
+def markdown(results):
+    rows = ["| # | Fault | File | Change | Result | Caught by |", "|---|---|---|---|---|---|"]
+
+    def cell(text):
+        return "`" + re.sub(r"\n\s*", " ⏎ ", text).replace("|", "\\|").replace("`", "'") + "`"
+
+    for number, (m, o) in enumerate(results, 1):
+        verdict = o.verdict + (", listed as equivalent" if m.equivalent else "")
+        shown = o.failed[:4] + ([f"and {len(o.failed) - 4} more"] if len(o.failed) > 4 else [])
+        why = m.equivalent if m.equivalent and o.verdict == "survived" else "<br>".join(shown) or o.detail
+        rows.append(f"| {number} | {m.name} | {m.file} | {cell(m.find)} → {cell(m.replace)} | {verdict} | {why} |")
+    return "\n".join(rows) + "\n"
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--list", default=str(ROOT / "tools" / "mutants.txt"), help="the mutant list")
+    parser.add_argument("--scratch", help="scratch folder to keep and reuse (default: a temporary one)")
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    parser.add_argument("--timeout", type=int, default=120, help="seconds for one test")
+    parser.add_argument("--markdown", help="also write the results as a Markdown table to this file")
+    parser.add_argument("--check", action="store_true", help="only check that every text applies, build nothing")
+    parser.add_argument("names", nargs="*", help="run only these mutants")
+    args = parser.parse_args()
+
+    mutants = parse_list(args.list)
+    if args.names:
+        unknown = set(args.names) - {m.name for m in mutants}
+        if unknown:
+            sys.exit(f"no such mutant: {', '.join(sorted(unknown))}")
+        mutants = [m for m in mutants if m.name in args.names]
+
+    if args.check:
+        bad = 0
+        for m in mutants:
+            path = ROOT / m.file
+            count = path.read_text(encoding="utf-8").count(m.find) if path.is_file() else 0
+            if count != 1:
+                bad += 1
+                print(f"[not applied] {m.name} ({m.file}) text found {count} times")
+        print(f"mutants: {len(mutants)}, not applied: {bad}")
+        return 2 if bad else 0
+
+    scratch = Path(args.scratch).resolve() if args.scratch else Path(tempfile.mkdtemp(prefix="quarnel-mutants-"))
+    scratch.mkdir(parents=True, exist_ok=True)
+    try:
+        sync_tree(ROOT, scratch)
+        p = Pass(scratch, args.jobs, args.timeout)
+        print(f"scratch tree: {scratch}", flush=True)
+        for step, action in (("configure", p.configure), ("build", p.build), ("test", p.test)):
+            status, output = action()
+            if status != 0:
+                print(output[-4000:])
+                print(f"the unchanged tree fails to {step}: fix that first")
+                return 3
+        print("the unchanged tree builds and passes its tests", flush=True)
+
+        results = []
+        for m in mutants:
+            o = p.check(m)
+            results.append((m, o))
+            verdict = o.verdict
+            if m.equivalent:
+                verdict += ", listed as equivalent"
+            shown = ", ".join(o.failed[:3]) + (f" and {len(o.failed) - 3} more" if len(o.failed) > 3 else "")
+            print(f"[{verdict}] {m.name} ({m.file}) {o.detail} {shown} [{o.seconds:.0f} s]".rstrip(), flush=True)
+    finally:
+        if not args.scratch:
+            shutil.rmtree(scratch, ignore_errors=True)
+
+    caught = sum(o.verdict == "caught" for m, o in results)
+    by_build = sum(o.detail == "by the build" for m, o in results)
+    equivalent = sum(o.verdict == "survived" and bool(m.equivalent) for m, o in results)
+    survived = [m.name for m, o in results if o.verdict == "survived" and not m.equivalent]
+    not_applied = [m.name for m, o in results if o.verdict == "not applied"]
+    wrongly_equivalent = [m.name for m, o in results if o.verdict == "caught" and m.equivalent]
+    print(f"mutants: {len(results)}, caught: {caught} ({by_build} by the build), survived: {len(survived)}, "
+          f"equivalent: {equivalent}, not applied: {len(not_applied)}")
+    if args.markdown:
+        Path(args.markdown).write_text(markdown(results), encoding="utf-8")
+    if survived:
+        print("survived: " + ", ".join(survived))
+        return 1
+    if not_applied or wrongly_equivalent:
+        if not_applied:
+            print("not applied (mend the list): " + ", ".join(not_applied))
+        if wrongly_equivalent:
+            print("caught although listed as equivalent: " + ", ".join(wrongly_equivalent))
+        return 2
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
