@@ -4,10 +4,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
+
+#include "window/translations.h"
 
 namespace quarnel {
 namespace {
@@ -95,14 +96,14 @@ std::optional<int> ChooseWindowSystem(const Choice& choice) {
 
 }  // namespace
 
-std::optional<int> ReadCommandLine(int argc, char** argv, QTranslator& translation) {
+std::optional<int> ReadCommandLine(int argc, char** argv, Translations& translations) {
     // The application may take options out of the arguments it is given:
     // give it a copy, so that QApplication sees them all.
     std::vector<char*> arguments(argv, argv + argc);
     arguments.push_back(nullptr);
     int count = argc;
     QCoreApplication application(count, arguments.data());
-    QCoreApplication::installTranslator(&translation);
+    translations.Install();
     QCoreApplication::setApplicationName(QStringLiteral("quarnel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
     const Choice choice = Parse();

@@ -6,16 +6,17 @@
 
 #include <optional>
 
-class QTranslator;
 
 namespace quarnel {
+
+class Translations;
 
 // Reads the options on a QCoreApplication of its own, which is gone again
 // when this returns, and picks the window system. Returns the exit status
 // when the program ends here: 0 after --help or --version, 2 after an
 // unknown option or an argument, 1 when no display is named anywhere.
 // Qt's own options (-platform, -display, -style, ...) pass through. The
-// messages speak the language of `translation`.
-std::optional<int> ReadCommandLine(int argc, char** argv, QTranslator& translation);
+// messages speak the language of `translations`.
+std::optional<int> ReadCommandLine(int argc, char** argv, Translations& translations);
 
 }  // namespace quarnel

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <QTranslator>
 
 #include "window/calculator_window.h"
 #include "window/command_line.h"
@@ -9,11 +8,10 @@
 #include "window/translations.h"
 
 int main(int argc, char** argv) {
-    QTranslator translation;
-    quarnel::LoadTranslation(translation);
-    if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translation)) return *status;
+    quarnel::Translations translations;
+    if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translations)) return *status;
     QApplication application(argc, argv);
-    QCoreApplication::installTranslator(&translation);
+    translations.Install();
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
     const quarnel::SessionEnd sessionEnd(window);

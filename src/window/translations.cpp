@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/translations.h"
 
-#include <QTranslator>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 
 namespace quarnel {
 
@@ -14,6 +15,18 @@ bool LoadTranslation(QTranslator& translator, const QStringList& languages) {
         if (locale.language() != QLocale::C && translator.load(locale, "quarnel", "_", ":/i18n")) return true;
     }
     return false;
+}
+
+Translations::Translations(const QStringList& languages) {
+    if (!LoadTranslation(quarnel_, languages)) return;
+    // Without Qt's translations installed, Qt's few texts stay in English.
+    const QString qtTranslations = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    static_cast<void>(qt_.load(QLocale(quarnel_.language()), "qtbase", "_", qtTranslations));
+}
+
+void Translations::Install() {
+    if (!quarnel_.isEmpty()) QCoreApplication::installTranslator(&quarnel_);
+    if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
 }
 
 }  // namespace quarnel

@@ -6,8 +6,7 @@
 
 #include <QLocale>
 #include <QStringList>
-
-class QTranslator;
+#include <QTranslator>
 
 namespace quarnel {
 
@@ -16,5 +15,18 @@ namespace quarnel {
 // comes first or none is spoken. Works before the application exists, so
 // that messages printed before it are translated too.
 bool LoadTranslation(QTranslator& translator, const QStringList& languages = QLocale::system().uiLanguages());
+
+// Quarnel's texts and Qt's own (the command line's help, the names of
+// shortcut keys) in the user's language; Qt's where the system has them.
+class Translations {
+public:
+    explicit Translations(const QStringList& languages = QLocale::system().uiLanguages());
+    // Into the application that exists now: each new one needs it again.
+    void Install();
+
+private:
+    QTranslator quarnel_;
+    QTranslator qt_;
+};
 
 }  // namespace quarnel

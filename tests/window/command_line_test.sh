@@ -16,6 +16,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"  # a window that opens may write its position file here
+export LANGUAGE=en  # the rows below read the English texts
 
 failures=0
 fail() {
@@ -61,6 +62,14 @@ other Qt options pass through|124|-platform offscreen -style Fusion -reverse -qw
 -platform reaches Qt|134|-platform no-such-plugin|err:no-such-plugin
 -display reaches Qt|134|-display :no-such-display|err:could not connect to display
 EOF
+
+# In the user's language: Quarnel's own texts, and Qt's where the system has
+# Qt's translations (qt6-translations-l10n).
+LANGUAGE=de run --help
+[[ $out == *"Ein kleiner wissenschaftlicher Taschenrechner."* ]] || fail "German help: $out"
+[[ $out == *"Optionen:"* ]] || fail "German help without Qt's own texts: $out"
+LANGUAGE=fr run --no-such-option
+[[ $err == *"« quarnel --help »"* && $err == *"Option inconnue"* ]] || fail "French error: $err"
 
 # Help and version never load a platform plugin.
 QT_QPA_PLATFORM=no-such-plugin "$binary" --version >out 2>err ||

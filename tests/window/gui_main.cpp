@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QTranslator>
 
 #include "locale_check.h"
 #include "window/calculator_window.h"
@@ -17,8 +16,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);  // installs the user's locale
     if (!quarnel::testing::UnderAskedLocale(false)) return 1;
     // The user's language, as the program takes it.
-    QTranslator translation;
-    if (quarnel::LoadTranslation(translation)) QCoreApplication::installTranslator(&translation);
+    quarnel::Translations translations;
+    translations.Install();
     quarnel::InstallFontSubstitutes();
     return RUN_ALL_TESTS();
 }
