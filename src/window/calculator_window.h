@@ -4,19 +4,23 @@
 // the engine's display and label, and is the engine's Host.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <map>
+#include <optional>
 #include <string>
 
+#include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
-#include "controls/position_file.h"
 
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 
 namespace quarnel {
+
+struct WindowFrame;
 
 class CalculatorWindow : public QWidget, public Host {
 public:
@@ -40,7 +44,12 @@ public:
     // Puts the display text on the clipboard, exactly as shown.
     void CopyDisplay();
 
+    // The launch this window belongs to, handed to the window manager when it
+    // first shows.
+    void SetStartupId(std::string id) { startupId_ = std::move(id); }
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -48,6 +57,9 @@ private:
     void BuildControls();
     void RestorePosition();
     void SavePosition();
+    bool InNormalState() const;
+    WindowFrame Frame() const;
+    void FrameSettled();
 
     std::string positionFile_;
     Calculator calculator_;
@@ -59,6 +71,18 @@ private:
     QCheckBox* inverse_ = nullptr;
     QCheckBox* hyperbolic_ = nullptr;
     bool saved_ = false;
+    std::string startupId_;
+    bool shown_ = false;
+    // The saved place and where the window was first put, until the real
+    // frame is known and the correction is checked against it.
+    struct Opening {
+        FramePlace saved, opened;
+    };
+    std::optional<Opening> opening_;
+    // The frame's place the last time the window stood still in its normal
+    // state: where it reopens when closed maximised, full screen or minimised.
+    std::optional<QPoint> normalFrame_;
+    QTimer settle_;
 };
 
 // Where the named fonts are missing, the families that stand in for them.

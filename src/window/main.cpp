@@ -3,8 +3,11 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <utility>
 
 #include "window/calculator_window.h"
+#include "window/x11_desktop.h"
 
 int main(int argc, char** argv) {
     const bool platformChosen = std::getenv("QT_QPA_PLATFORM") != nullptr;
@@ -17,9 +20,11 @@ int main(int argc, char** argv) {
     if (!platformChosen && std::getenv("WAYLAND_DISPLAY") && std::getenv("DISPLAY")) {
         qputenv("QT_QPA_PLATFORM", "xcb");
     }
+    std::string startupId = quarnel::TakeStartupId();
     QApplication application(argc, argv);
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
+    window.SetStartupId(std::move(startupId));
     window.show();
     return QApplication::exec();
 }
