@@ -80,7 +80,9 @@ start_x() {
     xlogo -name quarnel-dock -geometry "${width}x40+0+$((height - 40))" >/dev/null 2>&1 &
     dock_pid=$!
     pids+=("$dock_pid")
-    dock=$(find_window --classname quarnel-dock) || { echo "the dock does not show"; exit 1; }
+    until_true 10 eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
+        { echo "the dock does not start"; exit 1; }
+    until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
     xprop -id "$dock" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0,0,0,40"
     xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((width - 1))"
     until_true 10 root_has _NET_WORKAREA ", $((height - 40))" || { echo "$wm keeps no room for the dock"; exit 1; }
@@ -101,6 +103,10 @@ find_window() {
         sleep 0.05
     done
 }
+managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
+# A window mapped while the window manager is still starting up can be passed
+# over (openbox does so now and then): ask again.
+dock_managed() { managed "$dock" || { xdotool windowmap "$dock"; false; }; }
 root_has() { xprop -root "$1" | grep -q -- "$2"; }
 hex() { printf '0x%x' "$1"; }
 
@@ -201,7 +207,7 @@ run_checks() {
     state=$(xprop -id "$win" _NET_WM_STATE)
     type=$(xprop -id "$win" _NET_WM_WINDOW_TYPE)
     transient=$(xprop -id "$win" WM_TRANSIENT_FOR)
-    if xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$win")" && [[ $state != *SKIP_TASKBAR* && $state != *DEMANDS_ATTENTION* &&
+    if managed "$win" && [[ $state != *SKIP_TASKBAR* && $state != *DEMANDS_ATTENTION* &&
         $type == *_NET_WM_WINDOW_TYPE_NORMAL* && $transient == *"not found"* ]]; then
         pass "taskbar entry: a normal window, in the client list, not skipped"
     else
