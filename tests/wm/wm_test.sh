@@ -15,18 +15,28 @@ set -euo pipefail
 wm=$1
 binary=$(realpath "$2")
 mode=${3:-plain}
-if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_SESSION:-}" ]; then
-    # One session bus for the accessibility bus, Quarnel and the checks.
-    QUARNEL_WM_SESSION=1 exec dbus-run-session -- bash "$0" "$@"
+if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_WORK:-}" ]; then
+    # A session bus of its own for the accessibility bus, Quarnel and the
+    # checks, and a runtime folder of its own for the bus's socket.
+    QUARNEL_WM_WORK=$(mktemp -d)
+    export QUARNEL_WM_WORK XDG_RUNTIME_DIR=$QUARNEL_WM_WORK
+    exec dbus-run-session -- bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d)
+work=${QUARNEL_WM_WORK:-$(mktemp -d)}
+export XDG_RUNTIME_DIR=$work
+[ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
 pids=()
 cleanup() {
     local status=$?
     for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
     wait 2>/dev/null || true
-    [ "$status" -eq 0 ] || { echo "--- window manager log"; tail -20 "$work/wm.log" 2>/dev/null || true; }
+    if [ "$status" -ne 0 ]; then
+        echo "--- Xvfb log"
+        tail -5 "$work/xvfb.log" 2>/dev/null || true
+        echo "--- window manager log"
+        tail -20 "$work/wm.log" 2>/dev/null || true
+    fi
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -59,7 +69,7 @@ start_x() {
     Xvfb -displayfd 5 -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     pids+=("$xvfb")
-    until_true 10 test -s "$work/display" || { echo "Xvfb did not start"; exit 1; }
+    until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
     case $wm in
         metacity) metacity --replace ;;
@@ -67,7 +77,7 @@ start_x() {
         fluxbox) fluxbox ;;
         mutter) mutter --replace --x11 ;;
         icewm) icewm ;;
-        xfwm4) xfwm4 --compositor=off ;;
+        xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;  # its settings live on a session bus
         kwin_x11) kwin_x11 --replace ;;
         *) echo "unknown window manager $wm"; exit 2 ;;
     esac >"$work/wm.log" 2>&1 &
@@ -87,9 +97,8 @@ start_x() {
     xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((width - 1))"
     until_true 10 root_has _NET_WORKAREA ", $((height - 40))" || { echo "$wm keeps no room for the dock"; exit 1; }
     if [ "$mode" = atspi ]; then
-        export XDG_RUNTIME_DIR=$work
-        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-        pids+=($!)
+        # Asked for its address, the session bus starts the accessibility bus.
+        dbus-update-activation-environment DISPLAY
         until_true 10 a11y_bus_up || { echo "the accessibility bus does not start"; exit 1; }
     fi
 }
@@ -103,6 +112,8 @@ find_window() {
         sleep 0.05
     done
 }
+# Xvfb writes the display number it took, and a newline, once it listens.
+display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
 # A window mapped while the window manager is still starting up can be passed
 # over (openbox does so now and then): ask again.
