@@ -26,10 +26,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=${QUARNEL_WM_WORK:-$(mktemp -d)}
 export XDG_RUNTIME_DIR=$work
 [ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
-pids=()
+# Only the jobs still running: a process id that ended may belong to another
+# program by now.
 cleanup() {
     local status=$?
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
     if [ "$status" -ne 0 ]; then
         echo "--- Xvfb log"
@@ -68,9 +69,9 @@ readonly client_w=329 client_h=298
 start_x() {
     Xvfb -displayfd 5 -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
-    pids+=("$xvfb")
     until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
+    until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
     case $wm in
         metacity) metacity --replace ;;
         openbox) openbox ;;
@@ -82,14 +83,16 @@ start_x() {
         *) echo "unknown window manager $wm"; exit 2 ;;
     esac >"$work/wm.log" 2>&1 &
     wm_pid=$!
-    pids+=("$wm_pid")
-    until_true 20 root_has _NET_SUPPORTING_WM_CHECK 'window id' || { echo "$wm did not start"; exit 1; }
+    until_true 20 root_has _NET_SUPPORTING_WM_CHECK 'window id' || {
+        echo "$wm did not start on $DISPLAY: Xvfb $(kill -0 "$xvfb" 2>&1 && echo runs), $wm $(kill -0 "$wm_pid" 2>&1 && echo runs)"
+        server_answers && echo "and the server answers"
+        exit 1
+    }
     until_true 10 root_has _NET_WORKAREA '= ' || { echo "$wm sets no work area"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     xlogo -name quarnel-dock -geometry "${width}x40+0+$((height - 40))" >/dev/null 2>&1 &
     dock_pid=$!
-    pids+=("$dock_pid")
     until_true 10 eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
         { echo "the dock does not start"; exit 1; }
     until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
@@ -112,6 +115,7 @@ find_window() {
         sleep 0.05
     done
 }
+server_answers() { xprop -root >/dev/null; }
 # Xvfb writes the display number it took, and a newline, once it listens.
 display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
@@ -159,7 +163,6 @@ start() {
         (cd "$dir" && exec env "$@" QT_QPA_PLATFORM=xcb "$binary") &
     fi
     app=$!
-    pids+=("$app")
     win=$(find_window --pid "$app" --name '^Quarnel$') || { fail "no window shows"; exit 1; }
 }
 gone() { ! kill -0 "$app" 2>/dev/null; }
@@ -198,7 +201,6 @@ run_checks() {
     # taskbar, and keys typed at once reach the display.
     xlogo -name quarnel-other >/dev/null 2>&1 &
     local logo_pid=$! logo
-    pids+=("$logo_pid")
     logo=$(find_window --classname quarnel-other) || { fail "xlogo does not show"; exit 1; }
     xdotool mousemove --window "$logo" 20 20 click 1
     until_true 5 eval '[ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$logo")" ]' || fail "xlogo did not take the focus"
