@@ -67,32 +67,19 @@ readonly client_w=329 client_h=298
 # start_x XVFB_ARGUMENTS...: the X server on a free display, the window
 # manager, and a bottom dock that keeps 40 pixels to itself.
 start_x() {
-    Xvfb -displayfd 5 -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+    # -noreset: a server whose last client leaves resets, and refuses the
+    # next connection meanwhile.
+    Xvfb -displayfd 5 -noreset -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
     xvfb=$!
     until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
     until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
-    case $wm in
-        metacity) metacity --replace ;;
-        openbox) openbox ;;
-        fluxbox) fluxbox ;;
-        mutter) mutter --replace --x11 ;;
-        icewm) icewm ;;
-        xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;  # its settings live on a session bus
-        kwin_x11) kwin_x11 --replace ;;
-        *) echo "unknown window manager $wm"; exit 2 ;;
-    esac >"$work/wm.log" 2>&1 &
-    wm_pid=$!
-    until_true 20 root_has _NET_SUPPORTING_WM_CHECK 'window id' || {
-        echo "$wm did not start on $DISPLAY: Xvfb $(kill -0 "$xvfb" 2>&1 && echo runs), $wm $(kill -0 "$wm_pid" 2>&1 && echo runs)"
-        server_answers && echo "and the server answers"
-        exit 1
-    }
+    start_wm
+    until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     until_true 10 root_has _NET_WORKAREA '= ' || { echo "$wm sets no work area"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     xlogo -name quarnel-dock -geometry "${width}x40+0+$((height - 40))" >/dev/null 2>&1 &
-    dock_pid=$!
     until_true 10 eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
         { echo "the dock does not start"; exit 1; }
     until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
@@ -115,6 +102,20 @@ find_window() {
         sleep 0.05
     done
 }
+start_wm() {
+    case $wm in
+        metacity) metacity --replace ;;
+        openbox) openbox ;;
+        fluxbox) fluxbox ;;
+        mutter) mutter --replace --x11 ;;
+        icewm) icewm ;;
+        # These two keep their settings on a session bus.
+        xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;
+        kwin_x11) KWIN_COMPOSE=N dbus-run-session -- kwin_x11 --replace ;;
+        *) echo "unknown window manager $wm"; exit 2 ;;
+    esac >"$work/wm.log" 2>&1 &
+}
+wm_up() { root_has _NET_SUPPORTING_WM_CHECK 'window id'; }
 server_answers() { xprop -root >/dev/null; }
 # Xvfb writes the display number it took, and a newline, once it listens.
 display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
