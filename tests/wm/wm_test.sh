@@ -26,6 +26,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=${QUARNEL_WM_WORK:-$(mktemp -d)}
 export XDG_RUNTIME_DIR=$work
 [ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 # Only the jobs still running: a process id that ended may belong to another
 # program by now.
 cleanup() {
