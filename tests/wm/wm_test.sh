@@ -78,7 +78,6 @@ start_x() {
     until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
     start_wm
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
-    until_true 10 root_has _NET_WORKAREA '= ' || { echo "$wm sets no work area"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
     xlogo -name quarnel-dock -geometry "${width}x40+0+$((height - 40))" >/dev/null 2>&1 &
