@@ -33,6 +33,8 @@ export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 cleanup() {
     local status=$?
     kill $(jobs -p) 2>/dev/null || true
+    # A window manager whose display went first may not end on SIGTERM.
+    until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
     wait 2>/dev/null || true
     if [ "$status" -ne 0 ]; then
         echo "--- Xvfb log"
@@ -76,7 +78,7 @@ start_x() {
     until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
     until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
-    start_wm
+    start_wm >"$work/wm.log" 2>&1 &
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
@@ -103,18 +105,19 @@ find_window() {
         sleep 0.05
     done
 }
+# The job is the window manager itself, so that the clean-up reaches it.
 start_wm() {
     case $wm in
-        metacity) metacity --replace ;;
-        openbox) openbox ;;
-        fluxbox) fluxbox ;;
-        mutter) mutter --replace --x11 ;;
-        icewm) icewm ;;
+        metacity) exec metacity --replace ;;
+        openbox) exec openbox ;;
+        fluxbox) exec fluxbox ;;
+        mutter) exec mutter --replace --x11 ;;
+        icewm) exec icewm ;;
         # These two keep their settings on a session bus.
-        xfwm4) dbus-run-session -- xfwm4 --compositor=off ;;
-        kwin_x11) KWIN_COMPOSE=N dbus-run-session -- kwin_x11 --replace ;;
+        xfwm4) exec dbus-run-session -- xfwm4 --compositor=off ;;
+        kwin_x11) KWIN_COMPOSE=N exec dbus-run-session -- kwin_x11 --replace ;;
         *) echo "unknown window manager $wm"; exit 2 ;;
-    esac >"$work/wm.log" 2>&1 &
+    esac
 }
 wm_up() { root_has _NET_SUPPORTING_WM_CHECK 'window id'; }
 server_answers() { xprop -root >/dev/null; }
