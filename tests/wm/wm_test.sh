@@ -186,8 +186,8 @@ close_by_wm() {
     wmctrl -i -c "$win"
     ended "the window manager"
 }
-# saved: the file's place as "left top" in pixels.
-# The position file holds top then left, in twips; these speak "left top" in pixels.
+# The position file holds top then left, in twips; these speak "left top" in
+# pixels. saved: what the file holds.
 saved() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l//15, t//15)" "$dir/Quarnel1.Ini"; }
 write_twips() { python3 -c "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('<ii',int(sys.argv[3]),int(sys.argv[2])))" "$dir/Quarnel1.Ini" "$1" "$2"; }
 save_place() { write_twips $(($1 * 15)) $(($2 * 15)); }
@@ -272,7 +272,7 @@ run_checks() {
         write_twips $place
         start
         wait_steady "$win" || fail "the frame does not settle"
-        read -r fx fy fw fh < <(frame "$win")
+        read -r fx fy fw fh < <(frame "$win") || { fail "saved at $place: no frame extents"; close_by_off; continue; }
         if [ "$fx" -ge "$wa_x" ] && [ "$fy" -ge "$wa_y" ] && [ $((fx + fw)) -le $((wa_x + wa_w)) ] &&
             [ $((fy + fh)) -le $((wa_y + wa_h)) ]; then
             pass "saved at $place: frame $fx $fy ${fw}x$fh inside the work area $wa_x $wa_y ${wa_w}x$wa_h"
