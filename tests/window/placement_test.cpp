@@ -74,19 +74,27 @@ TEST_F(Placement, FarAwayPlacesComeWhollyInsideAgainstTheNearestEdges) {
                                                    : r.topRight();
         };
         // Against the very edge once the real frame is known.
-        QTRY_COMPARE(corner_of(window.frameGeometry()), corner_of(area));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return corner_of(window.frameGeometry()) == corner_of(area); }))
+            << left << "," << top;
         EXPECT_TRUE(area.contains(window.frameGeometry())) << left << "," << top;
         const FramePlace at = At(window);
         EXPECT_EQ(Saved(), at);
     }
 }
 
-TEST_F(Placement, ClosedMaximisedOrFullScreenSavesTheNormalPlace) {
+// As Openbox does for full screen: the window manager moves the window (here
+// to the corner, keeping its size) and only then announces the new state.
+void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
+    window.move(0, 0);
+    window.setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0) && window.windowState() & state; }));
+}
+
+TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
     for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
         Open(100 * 15, 200 * 15);
-        QTRY_COMPARE(At(*window_->windowHandle()), (FramePlace{100, 200}));
-        window_->setWindowState(state);
-        QTRY_VERIFY(window_->windowState() & state);
+        EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
+        MoveThenChangeState(*window_, state);
         EXPECT_EQ(Saved(), (FramePlace{100, 200})) << state;
     }
 }
@@ -94,11 +102,10 @@ TEST_F(Placement, ClosedMaximisedOrFullScreenSavesTheNormalPlace) {
 TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     QWindow& window = Open(100 * 15, 200 * 15);
     window.setFramePosition({300, 150});
-    QTRY_COMPARE(At(window), (FramePlace{300, 150}));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
     // Long enough to stand still, as a user's window does between a move and a maximise.
     QTest::qWait(600);
-    window_->setWindowState(Qt::WindowMaximized);
-    QTRY_VERIFY(window_->isMaximized());
+    MoveThenChangeState(*window_, Qt::WindowMaximized);
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
 
@@ -117,11 +124,12 @@ TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
         QWindow& handle = *window.windowHandle();
         if (expectRight == 0) {
-            QTRY_COMPARE(handle.framePosition(), saved);
+            EXPECT_EQ(handle.framePosition(), saved);
             QTest::qWait(600);  // and it stays there
             EXPECT_EQ(handle.framePosition(), saved);
         } else {
-            QTRY_COMPARE(handle.frameGeometry().right() + 1, expectRight);
+            EXPECT_TRUE(QTest::qWaitFor([&] { return handle.frameGeometry().right() + 1 == expectRight; }))
+                << handle.frameGeometry().right() + 1;
             EXPECT_EQ(handle.frameGeometry().top(), expectTop);
             EXPECT_EQ(handle.screen()->name(), "right");
         }
