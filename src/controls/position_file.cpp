@@ -9,7 +9,6 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <limits>
 
 namespace quarnel {
 namespace {
@@ -79,38 +78,36 @@ bool WritePositionFile(const std::string& path, SavedPosition position) {
     return put == bytes.size() && closed;
 }
 
-FramePlace KeepTitleBarOnScreen(FramePlace frame, int frameWidth, int titleHeight,
-                                const std::vector<ScreenRect>& screens) {
-    if (screens.empty()) return frame;
-    auto overlap = [&](const ScreenRect& s) {
-        const long long w = std::min<long long>(frame.x + static_cast<long long>(frameWidth), s.x + s.width) -
-                            std::max<long long>(frame.x, s.x);
-        const long long h = std::min<long long>(frame.y + static_cast<long long>(titleHeight), s.y + s.height) -
-                            std::max<long long>(frame.y, s.y);
-        return w >= kGrip && h >= titleHeight ? w : 0;
+FramePlace PlaceFrame(FramePlace frame, int clientWidth, int clientHeight, FrameMargins margins,
+                      const std::vector<ScreenRect>& areas) {
+    if (areas.empty()) return frame;
+    using Wide = long long;
+    const Wide width = Wide{clientWidth} + margins.left + margins.right;
+    const Wide height = Wide{clientHeight} + margins.top + margins.bottom;
+    // Without a known title bar, the top of the window is what must show.
+    const Wide strip = margins.top > 0 ? margins.top : kGrip;
+    const Wide x = frame.x, y = frame.y;
+    auto reachable = [&](const ScreenRect& a) {
+        const Wide w = std::min(x + width, Wide{a.x} + a.width) - std::max(x, Wide{a.x});
+        const Wide h = std::min(y + strip, Wide{a.y} + a.height) - std::max(y, Wide{a.y});
+        return w >= std::min(Wide{kGrip}, width) && h >= strip;
     };
-    for (const ScreenRect& screen : screens) {
-        if (overlap(screen) > 0) return frame;
-    }
-    // Clamp into the nearest screen, measured from the title bar's centre.
-    const long long cx = frame.x + static_cast<long long>(frameWidth) / 2;
-    const long long cy = frame.y + static_cast<long long>(titleHeight) / 2;
-    const ScreenRect* nearest = &screens.front();
-    long long best = std::numeric_limits<long long>::max();
-    for (const ScreenRect& s : screens) {
-        const long long dx = std::max<long long>({s.x - cx, 0, cx - (s.x + s.width)});
-        const long long dy = std::max<long long>({s.y - cy, 0, cy - (s.y + s.height)});
-        const long long distance = dx * dx + dy * dy;
-        if (distance < best) {
-            best = distance;
-            nearest = &s;
-        }
-    }
-    auto clamp = [](long long v, long long low, long long high) {
-        return static_cast<int>(std::max(low, std::min(v, std::max(low, high))));
+    if (std::any_of(areas.begin(), areas.end(), reachable)) return frame;
+    // The nearest area, measured from the title bar's centre.
+    const Wide cx = x + width / 2, cy = y + strip / 2;
+    auto distance = [&](const ScreenRect& a) {
+        const Wide dx = std::max({Wide{a.x} - cx, Wide{0}, cx - (Wide{a.x} + a.width)});
+        const Wide dy = std::max({Wide{a.y} - cy, Wide{0}, cy - (Wide{a.y} + a.height)});
+        return dx * dx + dy * dy;
     };
-    return {clamp(frame.x, nearest->x, nearest->x + static_cast<long long>(nearest->width) - frameWidth),
-            clamp(frame.y, nearest->y, nearest->y + static_cast<long long>(nearest->height) - titleHeight)};
+    const ScreenRect& a = *std::min_element(areas.begin(), areas.end(), [&](const ScreenRect& p, const ScreenRect& q) {
+        return distance(p) < distance(q);
+    });
+    // Inside the area; where the frame is larger, its top-left corner at the area's.
+    auto inside = [](Wide v, Wide low, Wide length, Wide extent) {
+        return static_cast<int>(std::max(low, std::min(v, low + length - extent)));
+    };
+    return {inside(x, a.x, a.width, width), inside(y, a.y, a.height, height)};
 }
 
 }  // namespace quarnel

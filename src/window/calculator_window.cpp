@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
+#include <QWindow>
 #include <cctype>
 #include <ctime>
 #include <random>
@@ -28,6 +28,7 @@
 #include "controls/paste_text.h"
 #include "controls/twips.h"
 #include "window/glyph_fonts.h"
+#include "window/x11_desktop.h"
 
 namespace quarnel {
 namespace {
@@ -98,6 +99,24 @@ QString ToolTip(const Control& c) {
     QString tip = Capitalised(SpokenName(c));
     if (!keys.empty()) tip += " [" + QString::fromStdString(keys) + "]";
     return tip;
+}
+
+// Window managers move and resize a window before they announce the state
+// that made them do it: a place counts as the normal one only once the
+// window has stood still this long.
+constexpr int kSettleMilliseconds = 250;
+
+// Until the window manager has framed the window, its decoration is taken
+// to be of a common size.
+constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
+
+std::vector<ScreenRect> AvailableAreas() {
+    std::vector<ScreenRect> areas;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect a = screen->availableGeometry();
+        areas.push_back({a.x(), a.y(), a.width(), a.height()});
+    }
+    return areas;
 }
 
 std::uint64_t FreshSeed() {
@@ -181,6 +200,9 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMilliseconds);
+    connect(&settle_, &QTimer::timeout, this, &CalculatorWindow::FrameSettled);
     // Load: the position first, then the start-up state.
     RestorePosition();
     calculator_.StartUp();
@@ -304,21 +326,71 @@ void CalculatorWindow::RestorePosition() {
         setGeometry(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop), width(), height());
         return;
     }
-    std::vector<ScreenRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        screens.push_back({g.x(), g.y(), g.width(), g.height()});
+    const FramePlace place{TwipsToPixels(saved->left), TwipsToPixels(saved->top)};
+    const FramePlace opened = PlaceFrame(place, width(), height(), kTypicalDecoration, AvailableAreas());
+    move(opened.x, opened.y);  // before the window exists, a move places its frame
+    opening_ = Opening{place, opened};
+    normalFrame_ = QPoint(opened.x, opened.y);
+}
+
+bool CalculatorWindow::InNormalState() const {
+    constexpr Qt::WindowStates kElsewhere = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+    return !(windowState() & kElsewhere) && size() == minimumSize();
+}
+
+WindowFrame CalculatorWindow::Frame() const {
+    const QWindow* window = windowHandle();
+    if (!window) return {pos(), {}};
+    if (const auto frame = X11Frame(*window)) return *frame;
+    return {window->framePosition(), window->frameMargins()};
+}
+
+void CalculatorWindow::FrameSettled() {
+    if (!InNormalState()) return;
+    const WindowFrame frame = Frame();
+    if (opening_) {
+        // The saved place was checked against a guessed decoration: check it
+        // again against the one the window manager drew.
+        const Opening opening = *std::exchange(opening_, std::nullopt);
+        const QMargins& m = frame.margins;
+        const FramePlace place =
+            PlaceFrame(opening.saved, width(), height(), {m.left(), m.top(), m.right(), m.bottom()}, AvailableAreas());
+        if (!(place == opening.opened)) {
+            // Placed by the client's corner, which no stale frame size shifts.
+            setGeometry(place.x + m.left(), place.y + m.top(), width(), height());
+            return;  // it settles again there
+        }
     }
-    const int titleHeight = style()->pixelMetric(QStyle::PM_TitleBarHeight);
-    const FramePlace place =
-        KeepTitleBarOnScreen({TwipsToPixels(saved->left), TwipsToPixels(saved->top)}, width(), titleHeight, screens);
-    move(place.x, place.y);
+    normalFrame_ = frame.topLeft;
 }
 
 void CalculatorWindow::SavePosition() {
-    const QPoint frame = pos();
+    // Maximised, full screen or minimised, the window is not where it reopens.
+    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().topLeft : *normalFrame_;
     // A file that cannot be written is passed over: closing goes on.
     WritePositionFile(positionFile_, {PixelsToTwips(frame.y()), PixelsToTwips(frame.x())});
+}
+
+bool CalculatorWindow::event(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::Show:
+            if (!shown_) {
+                shown_ = true;
+                SetX11StartupId(*windowHandle(), startupId_);
+                // Asked of the window manager once the window is mapped; its
+                // focus-stealing prevention has the last word.
+                activateWindow();
+            }
+            settle_.start();
+            break;
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowStateChange:
+            if (isVisible()) settle_.start();
+            break;
+        default: break;
+    }
+    return QWidget::event(event);
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event) {

@@ -4,9 +4,11 @@
 // the engine's display and label, and serves the engine as its Host.
 #pragma once
 
+#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "controls/position_file.h"
@@ -18,6 +20,8 @@ class QLabel;
 class QRadioButton;
 
 namespace quarnel {
+
+struct WindowFrame;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -36,7 +40,12 @@ public:
     // Writes the window's place into the position file, as closing does.
     void SavePosition();
 
+    // The launch this window belongs to, handed to the window manager when it
+    // first shows.
+    void SetStartupId(std::string id) { startupId_ = std::move(id); }
+
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -63,6 +72,9 @@ private:
 
     void BuildControls();
     void RestorePosition();
+    bool InNormalState() const;
+    WindowFrame Frame() const;
+    void FrameSettled();
 
     std::string positionFile_;
     // The controls call the engine and the engine calls them through its
@@ -78,6 +90,18 @@ private:
     QCheckBox* inverse_ = nullptr;
     QCheckBox* hyperbolic_ = nullptr;
     bool saved_ = false;
+    std::string startupId_;
+    bool shown_ = false;
+    // The saved place and where the window was first put, until the real
+    // frame is known and the correction is checked against it.
+    struct Opening {
+        FramePlace saved, opened;
+    };
+    std::optional<Opening> opening_;
+    // The frame's place the last time the window stood still in its normal
+    // state: where it reopens when closed maximised, full screen or minimised.
+    std::optional<QPoint> normalFrame_;
+    QTimer settle_;
 };
 
 // Where the named fonts are missing, the families that stand in for them.

@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "window/x11_desktop.h"
+
+#include <xcb/xcb.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+namespace quarnel {
+namespace {
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+xcb_connection_t* Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+    const Reply<xcb_intern_atom_reply_t> reply(
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
+    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+}
+
+std::optional<QPoint> RootPosition(xcb_connection_t* c, xcb_window_t window, xcb_window_t root) {
+    const Reply<xcb_translate_coordinates_reply_t> reply(
+        xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, window, root, 0, 0), nullptr));
+    if (!reply) return std::nullopt;
+    return QPoint(reply->dst_x, reply->dst_y);
+}
+
+Reply<xcb_get_geometry_reply_t> Geometry(xcb_connection_t* c, xcb_window_t window) {
+    return Reply<xcb_get_geometry_reply_t>(xcb_get_geometry_reply(c, xcb_get_geometry(c, window), nullptr));
+}
+
+// _NET_FRAME_EXTENTS: left, right, top, bottom.
+std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window) {
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, Atom(c, "_NET_FRAME_EXTENTS"), XCB_ATOM_CARDINAL, 0, 4), nullptr));
+    if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 16) return std::nullopt;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
+}
+
+// Without extents: the window's ancestor just below the root is the frame,
+// or the window itself while nothing has framed it yet.
+std::optional<QMargins> AncestorMargins(xcb_connection_t* c, xcb_window_t window, xcb_window_t parent,
+                                        xcb_window_t root, QRect client) {
+    xcb_window_t frame = window;
+    while (parent != root && parent != XCB_WINDOW_NONE) {
+        frame = parent;
+        const Reply<xcb_query_tree_reply_t> up(xcb_query_tree_reply(c, xcb_query_tree(c, parent), nullptr));
+        if (!up) return std::nullopt;
+        parent = up->parent;
+    }
+    const auto inside = RootPosition(c, frame, root);
+    const auto geometry = Geometry(c, frame);
+    if (!inside || !geometry) return std::nullopt;
+    const int border = geometry->border_width;
+    const QRect outer(*inside - QPoint(border, border),
+                      QSize(geometry->width + 2 * border, geometry->height + 2 * border));
+    return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                    outer.bottom() - client.bottom());
+}
+
+}  // namespace
+
+std::optional<WindowFrame> X11Frame(const QWindow& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.handle()) return std::nullopt;
+    const auto id = static_cast<xcb_window_t>(window.winId());
+    const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, id), nullptr));
+    const auto geometry = Geometry(c, id);
+    if (!tree || !geometry) return std::nullopt;
+    const auto at = RootPosition(c, id, tree->root);
+    if (!at) return std::nullopt;
+    const QRect client(*at, QSize(geometry->width, geometry->height));
+    auto margins = FrameExtents(c, id);
+    if (!margins) margins = AncestorMargins(c, id, tree->parent, tree->root, client);
+    if (!margins) return std::nullopt;
+    // Native pixels to logical ones, scaled about the screen's corner as the
+    // toolkit scales its own geometry.
+    const QScreen* screen = window.screen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const QPoint corner = client.topLeft() - QPoint(margins->left(), margins->top());
+    auto scaled = [ratio](int v) { return qRound(v / ratio); };
+    return WindowFrame{
+        origin + (corner - origin) / ratio,
+        QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom()))};
+}
+
+std::string TakeStartupId() {
+    const char* id = std::getenv("DESKTOP_STARTUP_ID");
+    if (id && *id) return id;
+    const char* token = std::getenv("XDG_ACTIVATION_TOKEN");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    if (!token || !*token || !platform || std::string_view(platform) != "xcb") return {};
+    // Launched from Wayland but shown through XWayland: the token is this
+    // launch's X11 startup id, and the toolkit ends the launch with it.
+    std::string taken = token;
+    ::setenv("DESKTOP_STARTUP_ID", taken.c_str(), 1);
+    ::unsetenv("XDG_ACTIVATION_TOKEN");
+    return taken;
+}
+
+void SetX11StartupId(const QWindow& window, const std::string& id) {
+    xcb_connection_t* c = Connection();
+    if (!c || id.empty() || !window.handle()) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), Atom(c, "_NET_STARTUP_ID"),
+                        Atom(c, "UTF8_STRING"), 8, static_cast<std::uint32_t>(id.size()), id.data());
+    xcb_flush(c);
+}
+
+}  // namespace quarnel

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// What only the X server knows of the window: its frame as the window
+// manager drew it, and the launch it belongs to. Elsewhere (Wayland,
+// offscreen) these ask nothing and do nothing.
+#pragma once
+
+#include <QMargins>
+#include <QPoint>
+#include <optional>
+#include <string>
+
+class QWindow;
+
+namespace quarnel {
+
+// The frame's outer top-left corner and the decoration around the client
+// area, in logical pixels.
+struct WindowFrame {
+    QPoint topLeft;
+    QMargins margins;
+};
+
+// Asked of the server at the time of the call, so that neither the timing of
+// reparenting nor that of _NET_FRAME_EXTENTS matters; nothing off X11.
+std::optional<WindowFrame> X11Frame(const QWindow& window);
+
+// The launcher's startup-notification id, read before the toolkit reads and
+// clears it. Under XWayland, a Wayland launcher's activation token serves as
+// the id. Empty when there is none.
+std::string TakeStartupId();
+
+// Ties a window not yet mapped to the launch that started it, so that the
+// window manager's focus-stealing prevention counts it as that launch's.
+void SetX11StartupId(const QWindow& window, const std::string& id);
+
+}  // namespace quarnel

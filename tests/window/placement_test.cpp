@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// Where the window opens and what it saves, against the screens and frames
+// of the offscreen platform (which draws a frame of its own). Window
+// managers' frames are checked under Xvfb by tests/wm.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "controls/position_file.h"
+#include "window/calculator_window.h"
+
+namespace quarnel {
+namespace {
+
+namespace fs = std::filesystem;
+constexpr auto kFar = std::numeric_limits<std::int32_t>::max();
+constexpr auto kFarNegative = std::numeric_limits<std::int32_t>::min();
+
+class Placement : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("quarnel-placement-" + std::to_string(::getpid()));
+        fs::create_directories(dir_);
+        file_ = (dir_ / kPositionFileName).string();
+        fs::remove(file_);
+    }
+    void TearDown() override {
+        window_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // Opens with the frame saved at left, top (in pixels) or far away.
+    QWindow& Open(std::int32_t leftTwips, std::int32_t topTwips) {
+        EXPECT_TRUE(WritePositionFile(file_, {topTwips, leftTwips}));
+        window_ = std::make_unique<CalculatorWindow>(file_);
+        window_->show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        return *window_->windowHandle();
+    }
+    FramePlace Saved() {
+        window_->close();
+        const auto saved = ReadPositionFile(file_);
+        EXPECT_TRUE(saved);
+        return saved ? FramePlace{saved->left / 15, saved->top / 15} : FramePlace{};
+    }
+    static FramePlace At(const QWindow& window) {
+        const QPoint p = window.framePosition();
+        return {p.x(), p.y()};
+    }
+
+    fs::path dir_;
+    std::string file_;
+    std::unique_ptr<CalculatorWindow> window_;
+};
+
+TEST_F(Placement, FarAwayPlacesComeWhollyInsideAgainstTheNearestEdges) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const auto& [left, top, corner] : {std::tuple{kFar, kFar, Qt::BottomRightCorner},
+                                            {kFarNegative, kFarNegative, Qt::TopLeftCorner},
+                                            {kFar, kFarNegative, Qt::TopRightCorner}}) {
+        QWindow& window = Open(left, top);
+        ASSERT_GT(window.frameMargins().top(), 0) << "the platform draws no frame";
+        const auto corner_of = [&](const QRect& r) {
+            return corner == Qt::BottomRightCorner ? r.bottomRight()
+                   : corner == Qt::TopLeftCorner   ? r.topLeft()
+                                                   : r.topRight();
+        };
+        // Against the very edge once the real frame is known.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return corner_of(window.frameGeometry()) == corner_of(area); }))
+            << left << "," << top;
+        EXPECT_TRUE(area.contains(window.frameGeometry())) << left << "," << top;
+        const FramePlace at = At(window);
+        EXPECT_EQ(Saved(), at);
+    }
+}
+
+// As Openbox does for full screen: the window manager moves the window (here
+// to the corner, keeping its size) and only then announces the new state.
+void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
+    window.move(0, 0);
+    window.setWindowState(state);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0) && window.windowState() & state; }));
+}
+
+TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
+        Open(100 * 15, 200 * 15);
+        EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
+        MoveThenChangeState(*window_, state);
+        EXPECT_EQ(Saved(), (FramePlace{100, 200})) << state;
+    }
+}
+
+TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
+    QWindow& window = Open(100 * 15, 200 * 15);
+    window.setFramePosition({300, 150});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
+    // Long enough to stand still, as a user's window does between a move and a maximise.
+    QTest::qWait(600);
+    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    EXPECT_EQ(Saved(), (FramePlace{300, 150}));
+}
+
+// Run with the offscreen platform's two_screens.json: 1024 x 768 at the
+// origin and 800 x 600 to its right.
+TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
+    if (QGuiApplication::screens().size() != 2) GTEST_SKIP() << "needs the two-screen offscreen configuration";
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-two-screens-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / kPositionFileName).string();
+    for (const auto& [saved, expectRight, expectTop] :
+         {std::tuple{QPoint(1300, 100), 0, 100}, {QPoint(100, 500), 0, 500}, {QPoint(5000, 100), 1824, 100}}) {
+        ASSERT_TRUE(WritePositionFile(file, {saved.y() * 15, saved.x() * 15}));
+        CalculatorWindow window(file);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QWindow& handle = *window.windowHandle();
+        if (expectRight == 0) {
+            EXPECT_EQ(handle.framePosition(), saved);
+            QTest::qWait(600);  // and it stays there
+            EXPECT_EQ(handle.framePosition(), saved);
+        } else {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return handle.frameGeometry().right() + 1 == expectRight; }))
+                << handle.frameGeometry().right() + 1;
+            EXPECT_EQ(handle.frameGeometry().top(), expectTop);
+            EXPECT_EQ(handle.screen()->name(), "right");
+        }
+        window.close();
+    }
+    fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace quarnel

@@ -1,0 +1,316 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+# Quarnel under a real window manager, each run in an Xvfb of its own:
+# focus, stacking and taskbar entry when it starts while another program is
+# active, keys typed at once, the frame placed from the position file and
+# saved on closing by Off and by the window manager, start/close cycles that
+# never move it, off-screen places brought inside the work area, and closing
+# while maximised or full screen.
+#   wm_test.sh WM path/to/quarnel [atspi]
+# With "atspi" every start has the accessibility bus, whose timing differs.
+# Needs xvfb, the window manager, x11-apps, x11-utils, xdotool, wmctrl, xclip
+# (and dbus, at-spi2-core for atspi).
+set -euo pipefail
+wm=$1
+binary=$(realpath "$2")
+mode=${3:-plain}
+if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_WORK:-}" ]; then
+    # A session bus of its own for the accessibility bus, Quarnel and the
+    # checks, and a runtime folder of its own for the bus's socket.
+    QUARNEL_WM_WORK=$(mktemp -d)
+    export QUARNEL_WM_WORK XDG_RUNTIME_DIR=$QUARNEL_WM_WORK
+    exec dbus-run-session -- bash "$0" "$@"
+fi
+here=$(cd "$(dirname "$0")" && pwd)
+work=${QUARNEL_WM_WORK:-$(mktemp -d)}
+export XDG_RUNTIME_DIR=$work
+[ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+# Only the jobs still running: a process id that ended may belong to another
+# program by now.
+cleanup() {
+    local status=$?
+    kill $(jobs -p) 2>/dev/null || true
+    # A window manager whose display went first may not end on SIGTERM.
+    until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
+    wait 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        echo "--- Xvfb log"
+        tail -5 "$work/xvfb.log" 2>/dev/null || true
+        echo "--- window manager log"
+        tail -20 "$work/wm.log" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAIL [$wm $mode]: $*"
+    failures=$((failures + 1))
+}
+# until SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
+until_true() {
+    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
+    shift
+    while ! "$@" 2>/dev/null; do
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+
+a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; }
+
+# The Off button's centre in the client area, from its twips (4320, 960, 615 x 495).
+readonly off_x=$(((4320 + 615 / 2) / 15)) off_y=$(((960 + 495 / 2) / 15))
+readonly client_w=329 client_h=298
+
+# start_x XVFB_ARGUMENTS...: the X server on a free display, the window
+# manager, and a bottom dock that keeps 40 pixels to itself.
+start_x() {
+    # -noreset: a server whose last client leaves resets, and refuses the
+    # next connection meanwhile.
+    Xvfb -displayfd 5 -noreset -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
+    export DISPLAY=:$(head -n1 "$work/display")
+    until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
+    start_wm >"$work/wm.log" 2>&1 &
+    until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
+    local width height
+    read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
+    xlogo -name quarnel-dock -geometry "${width}x40+0+$((height - 40))" >/dev/null 2>&1 &
+    until_true 10 eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
+        { echo "the dock does not start"; exit 1; }
+    until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
+    xprop -id "$dock" -f _NET_WM_STRUT 32c -set _NET_WM_STRUT "0,0,0,40"
+    xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,40,0,0,0,0,0,0,0,$((width - 1))"
+    until_true 10 root_has _NET_WORKAREA ", $((height - 40))" || { echo "$wm keeps no room for the dock"; exit 1; }
+    if [ "$mode" = atspi ]; then
+        # Asked for its address, the session bus starts the accessibility bus.
+        dbus-update-activation-environment DISPLAY
+        until_true 10 a11y_bus_up || { echo "the accessibility bus does not start"; exit 1; }
+    fi
+}
+# find_window SEARCH_ARGUMENTS...: the first visible window that matches, waited for.
+find_window() {
+    local deadline=$(($(date +%s%N) / 1000000 + 15000)) found
+    while :; do
+        found=$(xdotool search --onlyvisible "$@" 2>/dev/null | head -n1) || true
+        [ -n "$found" ] && { echo "$found"; return 0; }
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+# The job is the window manager itself, so that the clean-up reaches it.
+start_wm() {
+    case $wm in
+        metacity) exec metacity --replace ;;
+        openbox) exec openbox ;;
+        fluxbox) exec fluxbox ;;
+        mutter) exec mutter --replace --x11 ;;
+        icewm) exec icewm ;;
+        # These two keep their settings on a session bus.
+        xfwm4) exec dbus-run-session -- xfwm4 --compositor=off ;;
+        kwin_x11) KWIN_COMPOSE=N exec dbus-run-session -- kwin_x11 --replace ;;
+        *) echo "unknown window manager $wm"; exit 2 ;;
+    esac
+}
+wm_up() { root_has _NET_SUPPORTING_WM_CHECK 'window id'; }
+server_answers() { xprop -root >/dev/null; }
+# Xvfb writes the display number it took, and a newline, once it listens.
+display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
+managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
+# A window mapped while the window manager is still starting up can be passed
+# over (openbox does so now and then): ask again.
+dock_managed() { managed "$dock" || { xdotool windowmap "$dock"; false; }; }
+root_has() { xprop -root "$1" | grep -q -- "$2"; }
+hex() { printf '0x%x' "$1"; }
+
+# The work area of the first desktop: x y width height.
+work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
+
+# frame WINDOW: the outer frame, "x y width height", from the client's
+# corner and the extents the window manager puts on it.
+frame() {
+    local extents x y
+    extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    [ -n "$extents" ] || return 1
+    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    set -- $extents
+    echo "$((x - $1)) $((y - $3)) $((client_w + $1 + $2)) $((client_h + $3 + $4))"
+}
+# steady WINDOW: true once the frame has stood still for a few polls.
+steady() {
+    local now
+    now=$(frame "$1") || return 1
+    if [ "$now" = "${last_frame:-}" ]; then
+        steady_count=$((steady_count + 1))
+    else
+        steady_count=0
+        last_frame=$now
+    fi
+    [ "$steady_count" -ge 8 ]
+}
+wait_steady() {
+    last_frame= steady_count=0
+    until_true 10 steady "$1"
+}
+
+# start [VARIABLE=value...]: Quarnel in $dir; sets app and win once its window shows.
+start() {
+    if [ "$mode" = atspi ]; then
+        (cd "$dir" && exec env "$@" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary") &
+    else
+        (cd "$dir" && exec env "$@" QT_QPA_PLATFORM=xcb "$binary") &
+    fi
+    app=$!
+    win=$(find_window --pid "$app" --name '^Quarnel$') || { fail "no window shows"; exit 1; }
+}
+gone() { ! kill -0 "$app" 2>/dev/null; }
+# ended HOW: the program ended cleanly after being closed HOW.
+ended() {
+    until_true 10 gone || { fail "$1 did not end the program"; kill "$app"; }
+    local status=0
+    wait "$app" || status=$?
+    [ "$status" -eq 0 ] || fail "closed by $1, the program ended with status $status"
+}
+close_by_off() {
+    xdotool mousemove --window "$win" "$off_x" "$off_y" click 1
+    ended Off
+}
+close_by_wm() {
+    wmctrl -i -c "$win"
+    ended "the window manager"
+}
+# The position file holds top then left, in twips; these speak "left top" in
+# pixels. saved: what the file holds.
+saved() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l//15, t//15)" "$dir/Quarnel1.Ini"; }
+write_twips() { python3 -c "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('<ii',int(sys.argv[3]),int(sys.argv[2])))" "$dir/Quarnel1.Ini" "$1" "$2"; }
+save_place() { write_twips $(($1 * 15)) $(($2 * 15)); }
+new_dir() { dir=$(mktemp -d "$work/run.XXXX"); }
+display_reads() { [ "$(/usr/bin/python3 "$here/read_display.py" 2)" = "$1" ]; }
+clipboard_is() { [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
+focused() { [ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$win")" ]; }
+on_top() { xprop -root _NET_CLIENT_LIST_STACKING | grep -q "$(hex "$win")\$"; }
+at_place() { [ "$(frame "$win" | cut -d' ' -f1,2)" = "$1" ]; }
+
+run_checks() {
+    start_x -screen 0 1024x768x24
+    read -r wa_x wa_y wa_w wa_h < <(work_area)
+
+    # 1. Started while another program is active: on top, focused, in the
+    # taskbar, and keys typed at once reach the display.
+    xlogo -name quarnel-other >/dev/null 2>&1 &
+    local logo_pid=$! logo
+    logo=$(find_window --classname quarnel-other) || { fail "xlogo does not show"; exit 1; }
+    xdotool mousemove --window "$logo" 20 20 click 1
+    until_true 5 eval '[ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$logo")" ]' || fail "xlogo did not take the focus"
+    new_dir
+    start DESKTOP_STARTUP_ID="quarnel-test-$$"
+    xdotool type --delay 20 '2+3='
+    xdotool key ctrl+c
+    if until_true 5 clipboard_is 5; then pass "2+3= typed at once shows 5"; else
+        fail "2+3= typed at once: the display holds '$(timeout 2 xclip -o -selection clipboard 2>&1)'"; fi
+    if [ "$mode" = atspi ]; then
+        if until_true 10 display_reads 5; then pass "the accessibility tree reads 5"; else
+            fail "the accessibility tree reads '$(/usr/bin/python3 "$here/read_display.py" 2)'"; fi
+    fi
+    if until_true 5 focused; then pass "focus at start"; else fail "focus is on $(hex "$(xdotool getwindowfocus)"), not $(hex "$win")"; fi
+    if until_true 5 on_top; then pass "on top at start"; else fail "not on top: $(xprop -root _NET_CLIENT_LIST_STACKING)"; fi
+    local state type transient
+    state=$(xprop -id "$win" _NET_WM_STATE)
+    type=$(xprop -id "$win" _NET_WM_WINDOW_TYPE)
+    transient=$(xprop -id "$win" WM_TRANSIENT_FOR)
+    if managed "$win" && [[ $state != *SKIP_TASKBAR* && $state != *DEMANDS_ATTENTION* &&
+        $type == *_NET_WM_WINDOW_TYPE_NORMAL* && $transient == *"not found"* ]]; then
+        pass "taskbar entry: a normal window, in the client list, not skipped"
+    else
+        fail "taskbar entry: $state / $type / $transient"
+    fi
+    [[ $(xprop -id "$win" _NET_STARTUP_ID) == *"\"quarnel-test-$$\""* ]] || fail "no startup id: $(xprop -id "$win" _NET_STARTUP_ID)"
+
+    # 2. Four start/close cycles from the default place never move the frame,
+    # closed by Off and by the window manager in turn.
+    wait_steady "$win" || fail "the frame does not settle"
+    local first
+    first=$(frame "$win" | cut -d' ' -f1,2)
+    close_by_off
+    [ "$(saved)" = "$first" ] || fail "cycle 1: saved $(saved), the frame was at $first"
+    kill "$logo_pid"
+    local cycle
+    for cycle in 2 3 4; do
+        if [ "$cycle" = 3 ]; then start XDG_ACTIVATION_TOKEN="quarnel-token-$$"; else start; fi
+        until_true 10 at_place "$first" || fail "cycle $cycle opens at $(frame "$win"), not $first"
+        [ "$cycle" = 3 ] && { [[ $(xprop -id "$win" _NET_STARTUP_ID) == *"quarnel-token-$$"* ]] || fail "the activation token is not the startup id"; }
+        wait_steady "$win" || fail "the frame does not settle"
+        if [ $((cycle % 2)) = 0 ]; then close_by_wm; else close_by_off; fi
+        [ "$(saved)" = "$first" ] || fail "cycle $cycle: saved $(saved), the frame opened at $first"
+    done
+    pass "four start/close cycles stay at $first"
+
+    # 3. The frame placed from the file, moved, and saved where it went.
+    new_dir
+    save_place 100 200
+    start
+    if until_true 10 at_place "100 200"; then pass "frame placed from the file"; else fail "placed at $(frame "$win"), not 100 200"; fi
+    xdotool windowmove "$win" 300 150
+    until_true 5 eval '! at_place "100 200"' || fail "the window manager did not move the window"
+    wait_steady "$win" || fail "the frame does not settle"
+    local moved
+    moved=$(frame "$win" | cut -d' ' -f1,2)
+    close_by_wm
+    if [ "$(saved)" = "$moved" ]; then pass "moved to $moved and saved there"; else fail "moved to $moved, saved $(saved)"; fi
+
+    # 4. Places off every screen come wholly inside the work area.
+    local far=2147483647 low=-2147483648 expect
+    for place in "$far $far" "$low $low" "$far 300"; do
+        new_dir
+        write_twips $place
+        start
+        wait_steady "$win" || fail "the frame does not settle"
+        read -r fx fy fw fh < <(frame "$win") || { fail "saved at $place: no frame extents"; close_by_off; continue; }
+        if [ "$fx" -ge "$wa_x" ] && [ "$fy" -ge "$wa_y" ] && [ $((fx + fw)) -le $((wa_x + wa_w)) ] &&
+            [ $((fy + fh)) -le $((wa_y + wa_h)) ]; then
+            pass "saved at $place: frame $fx $fy ${fw}x$fh inside the work area $wa_x $wa_y ${wa_w}x$wa_h"
+        else
+            fail "saved at $place: frame $fx $fy ${fw}x$fh outside the work area $wa_x $wa_y ${wa_w}x$wa_h"
+        fi
+        case $place in
+            "$far $far") expect="$((wa_x + wa_w - fw)) $((wa_y + wa_h - fh))" ;;
+            "$low $low") expect="$wa_x $wa_y" ;;
+            *) expect="$((wa_x + wa_w - fw)) $fy" ;;
+        esac
+        [ "$fx $fy" = "$expect" ] || fail "saved at $place: frame at $fx $fy, not against the edge at $expect"
+        close_by_off
+    done
+
+    # 5. Closed maximised or full screen, the file keeps the normal place.
+    local action state_atom
+    for action in maximized_vert,maximized_horz fullscreen; do
+        new_dir
+        save_place 120 160
+        start
+        until_true 10 at_place "120 160" || fail "placed at $(frame "$win"), not 120 160"
+        wait_steady "$win" || fail "the frame does not settle"
+        state_atom=_NET_WM_STATE_${action%%,*}
+        state_atom=${state_atom^^}
+        wmctrl -i -r "$win" -b add,$action
+        if until_true 3 eval 'xprop -id "$win" _NET_WM_STATE | grep -q "$state_atom"'; then
+            until_true 5 eval '[ "$(frame "$win")" != "$last_frame" ]' || echo "note: $action leaves the frame as it was"
+            close_by_wm
+            if [ "$(saved)" = "120 160" ]; then pass "closed $action: the normal place is kept"; else
+                fail "closed $action: saved $(saved), not 120 160"; fi
+        else
+            echo "note: $wm does not make this window $action"
+            close_by_wm
+        fi
+    done
+}
+
+run_checks
+[ "$failures" -eq 0 ] || { echo "$failures checks failed under $wm ($mode)"; exit 1; }
+echo "all checks passed under $wm ($mode)"
