@@ -10,13 +10,14 @@ out=$1; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
 binary=${QUARNEL_BINARY:-$here/build/bin/quarnel}
 work=$(mktemp -d)
-trap 'kill "${app:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
+# The window first, so that it does not see its X server go.
+trap 'kill "${app:-}" 2>/dev/null; wait "${app:-}" 2>/dev/null; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-display=:$((100 + RANDOM % 800))
-Xvfb "$display" -screen 0 1600x1200x24 -nolisten tcp >/dev/null 2>&1 &
+# A free display number, told by Xvfb itself.
+Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
-export DISPLAY=$display XDG_RUNTIME_DIR=$work
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
+export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work
 
 (cd "$work" && exec "$binary") &
 app=$!

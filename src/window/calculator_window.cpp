@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -28,6 +27,7 @@
 #include "controls/paste_text.h"
 #include "controls/twips.h"
 #include "window/glyph_fonts.h"
+#include "window/input_deferral.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -123,53 +123,6 @@ std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
 }
-
-bool IsUserInput(QEvent::Type type) {
-    switch (type) {
-        case QEvent::KeyPress:
-        case QEvent::KeyRelease:
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonRelease:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseMove:
-        case QEvent::Wheel:
-        case QEvent::TouchBegin:
-        case QEvent::TouchUpdate:
-        case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-        case QEvent::TabletPress:
-        case QEvent::TabletRelease:
-        case QEvent::TabletMove:
-        case QEvent::ContextMenu:
-        case QEvent::InputMethod: return true;
-        default: return false;
-    }
-}
-
-// Holds back the input events that would be delivered while it is
-// installed, and posts them again, in their order, when it is released.
-// Excluding user input from processEvents() keeps the window system's
-// queue waiting, but events already posted to a widget run regardless.
-class InputDeferral : public QObject {
-public:
-    InputDeferral() { QCoreApplication::instance()->installEventFilter(this); }
-    ~InputDeferral() override {
-        QCoreApplication::instance()->removeEventFilter(this);
-        for (auto& [receiver, event] : held_) {
-            if (receiver) QCoreApplication::postEvent(receiver, event.release());
-        }
-    }
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override {
-        if (!IsUserInput(event->type())) return false;
-        held_.emplace_back(receiver, event->clone());
-        return true;
-    }
-
-private:
-    std::vector<std::pair<QPointer<QObject>, std::unique_ptr<QEvent>>> held_;
-};
 
 }  // namespace
 
