@@ -7,8 +7,9 @@ Reads a list of mutants (tools/mutants.txt by default), copies the working
 tree as it stands (uncommitted changes too) to a scratch folder with a build
 of its own, and for each mutant alone replaces
 one exact text in one file, builds incrementally and runs
-`ctest --preset default -E 'Stress|license'` (the licence check reads a git
-checkout, which the scratch copy is not). A mutant is caught when the build or a
+`ctest --preset default -E 'Stress|license|^wm\.|^desktop\.'`: all but the
+stress walk, the licence check (it reads a git checkout, which the scratch
+copy is not) and the slow runs of the real program under Xvfb. A mutant is caught when the build or a
 test fails, survived when everything passes, and not applied when its text
 is missing or occurs more than once in its file.
 
@@ -170,7 +171,7 @@ class Pass:
         return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
 
     def test(self):
-        return run(["ctest", "--preset", "default", "-E", "Stress|license", "-j", self.jobs, "--timeout", self.timeout],
+        return run(["ctest", "--preset", "default", "-E", r"Stress|license|^wm\.|^desktop\.", "-j", self.jobs, "--timeout", self.timeout],
                    self.scratch, timeout=1800)
 
     def check(self, mutant):

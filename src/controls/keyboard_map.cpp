@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "core/calculator.h"
 #include "controls/controls.h"
+#include "core/calculator.h"
 
 namespace quarnel {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "core/calculator.h"
-#include "entry/exponent_field.h"
 #include "core/tokens.h"
+#include "entry/exponent_field.h"
 
 namespace quarnel {
 

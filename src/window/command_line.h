@@ -6,7 +6,6 @@
 
 #include <optional>
 
-
 namespace quarnel {
 
 class Translations;

@@ -32,7 +32,7 @@ extern "C" void WakeEventLoop(int) {
 }  // namespace
 
 SessionEnd::SessionEnd(CalculatorWindow& window) : window_(window) {
-    connect(qGuiApp, &QGuiApplication::commitDataRequest, &window, &CalculatorWindow::SavePosition);
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this] { window_.SavePosition(); });
     if (::pipe2(pipe_.data(), O_CLOEXEC | O_NONBLOCK) != 0) return;
     wakeFd = pipe_[1];
     notifier_ = new QSocketNotifier(pipe_[0], QSocketNotifier::Read, this);

@@ -17,6 +17,8 @@
 #include <limits>
 #include <vector>
 
+#include "support/alarm_guard.h"
+
 namespace quarnel {
 namespace {
 
@@ -113,8 +115,7 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
         {"a socket", MakeSocket, fs::file_type::socket},
         {"a folder", [](const std::string& p) { return fs::create_directory(p) ? -1 : -2; }, fs::file_type::directory},
     };
-    // A blocking open would hang the test: let it fail instead.
-    ::alarm(20);
+    const testing::AlarmGuard alarm(20);
     for (const OddFile& odd : cases) {
         const int held = odd.make(path_);
         ASSERT_NE(held, -2) << odd.what;
@@ -124,12 +125,11 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
         if (held >= 0) ::close(held);
         fs::remove(path_);
     }
-    ::alarm(0);
 }
 
 TEST_F(PositionFile, AFifoWithAReaderGetsNothing) {
     ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
-    ::alarm(20);
+    const testing::AlarmGuard alarm(20);
     const int reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
     EXPECT_FALSE(WritePositionFile(path_, {360, 1035}));
@@ -137,7 +137,6 @@ TEST_F(PositionFile, AFifoWithAReaderGetsNothing) {
     EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into it
     EXPECT_EQ(ReadPositionFile(path_), std::nullopt);
     ::close(reader);
-    ::alarm(0);
 }
 
 // The window's client area is 329 x 298; fluxbox draws 1, 20, 1, 1 around it.

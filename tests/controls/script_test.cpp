@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "driver/script_session.h"
-
 #include <gtest/gtest.h>
+
+#include "driver/script_session.h"
 
 namespace quarnel {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "core/calculator.h"
-#include "entry/exponent_field.h"
 #include "core/tokens.h"
+#include "entry/exponent_field.h"
 
 namespace quarnel::testing {
 

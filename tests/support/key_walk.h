@@ -11,10 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "support/invariants.h"
 #include "controls/controls.h"
 #include "controls/keyboard_map.h"
 #include "driver/script_session.h"
+#include "support/invariants.h"
 
 namespace quarnel::testing {
 

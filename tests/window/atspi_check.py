@@ -27,10 +27,21 @@ def walk(node):
             yield from walk(child)
 
 
+def named_buttons(app, timeout=20.0):
+    """The tree and its named push buttons, once the window has shown them
+    all: the application reaches the bus before its window is up."""
+    deadline = time.time() + timeout
+    while True:
+        nodes = list(walk(app))
+        buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+        if len(buttons) >= 42 or time.time() >= deadline:
+            return nodes, buttons
+        time.sleep(0.2)
+
+
 def main():
     app = find_app("quarnel")
-    nodes = list(walk(app))
-    buttons = {n.name: n for n in nodes if n.getRole() == pyatspi.ROLE_PUSH_BUTTON}
+    nodes, buttons = named_buttons(app)
     expected = ["divide", "square root", "x to the power n", "backspace", "pi", "times", "equals", "7", "6", "off"]
     missing = [name for name in expected if name not in buttons]
     if missing:

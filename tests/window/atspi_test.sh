@@ -32,4 +32,5 @@ exec_in_session() {
 }
 export -f exec_in_session
 export binary here work
-dbus-run-session -- bash -c 'exec_in_session; status=$?; kill %1 %2 2>/dev/null; exit $status'
+# Quarnel saves its place when it ends: wait for it before the folder goes.
+dbus-run-session -- bash -c 'exec_in_session; status=$?; kill %1 %2 2>/dev/null; wait; exit $status'

@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "controls/position_file.h"
+#include "support/alarm_guard.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -223,7 +224,7 @@ TEST_F(PositionFaults, NoRegularFileInPlaceOfTheFileIsLeftAlone) {
              ::close(fd);  // the socket file stays
          }},
     };
-    ::alarm(30);  // a blocking open fails the test instead of hanging it
+    const testing::AlarmGuard alarm(30);
     for (const auto& [what, make] : cases) {
         make();
         const fs::file_type type = fs::symlink_status(file_).type();
@@ -233,7 +234,6 @@ TEST_F(PositionFaults, NoRegularFileInPlaceOfTheFileIsLeftAlone) {
         EXPECT_EQ(fs::symlink_status(file_).type(), type) << what;
         fs::remove(file_);
     }
-    ::alarm(0);
 }
 
 TEST_F(PositionFaults, UnreadableFileOpensAtTheDesignPlaceAndIsStillWritten) {

@@ -15,10 +15,10 @@
 #include <map>
 #include <random>
 
-#include "support/invariants.h"
-#include "window/calculator_window.h"
 #include "controls/controls.h"
 #include "controls/glyphs.h"
+#include "support/invariants.h"
+#include "window/calculator_window.h"
 
 namespace quarnel {
 namespace {

@@ -163,9 +163,9 @@ wait_steady() {
 # start [VARIABLE=value...]: Quarnel in $dir; sets app and win once its window shows.
 start() {
     if [ "$mode" = atspi ]; then
-        (cd "$dir" && exec env "$@" QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary") &
+        (cd "$dir" && exec env "$@" LANGUAGE=en QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$binary") &
     else
-        (cd "$dir" && exec env "$@" QT_QPA_PLATFORM=xcb "$binary") &
+        (cd "$dir" && exec env "$@" LANGUAGE=en QT_QPA_PLATFORM=xcb "$binary") &
     fi
     app=$!
     win=$(find_window --pid "$app" --name '^Quarnel$') || { fail "no window shows"; exit 1; }
@@ -207,10 +207,13 @@ run_checks() {
     xlogo -name quarnel-other >/dev/null 2>&1 &
     local logo_pid=$! logo
     logo=$(find_window --classname quarnel-other) || { fail "xlogo does not show"; exit 1; }
-    xdotool mousemove --window "$logo" 20 20 click 1
-    until_true 5 eval '[ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$logo")" ]' || fail "xlogo did not take the focus"
+    # A window manager still busy with the new xlogo may pass over one click.
+    until_true 5 eval 'xdotool mousemove --window "$logo" 20 20 click 1;
+        [ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$logo")" ]' || fail "xlogo did not take the focus"
     new_dir
     start DESKTOP_STARTUP_ID="quarnel-test-$$"
+    # Typed the moment the window manager hands over the focus.
+    if until_true 5 focused; then pass "focus at start"; else fail "focus is on $(hex "$(xdotool getwindowfocus)"), not $(hex "$win")"; fi
     xdotool type --delay 20 '2+3='
     xdotool key ctrl+c
     if until_true 5 clipboard_is 5; then pass "2+3= typed at once shows 5"; else
@@ -219,7 +222,6 @@ run_checks() {
         if until_true 10 display_reads 5; then pass "the accessibility tree reads 5"; else
             fail "the accessibility tree reads '$(/usr/bin/python3 "$here/read_display.py" 2)'"; fi
     fi
-    if until_true 5 focused; then pass "focus at start"; else fail "focus is on $(hex "$(xdotool getwindowfocus)"), not $(hex "$win")"; fi
     if until_true 5 on_top; then pass "on top at start"; else fail "not on top: $(xprop -root _NET_CLIENT_LIST_STACKING)"; fi
     local state type transient
     state=$(xprop -id "$win" _NET_WM_STATE)
