@@ -165,7 +165,9 @@ class Pass:
         if (self.scratch / "build" / "CMakeCache.txt").exists():
             return 0, ""
         generator = ["-G", "Ninja"] if shutil.which("ninja") else []
-        return run(["cmake", "--preset", "default", *generator], self.scratch)
+        # A fault is judged by what the tests see: a warning it raises (an
+        # unused function, say) must not stop the build that shows it.
+        return run(["cmake", "--preset", "default", *generator, "-DCMAKE_COMPILE_WARNING_AS_ERROR=OFF"], self.scratch)
 
     def build(self):
         return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
