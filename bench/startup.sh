@@ -7,6 +7,7 @@
 # Needs xvfb, x11-apps (xcalc) and libx11-dev; installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/tools/xvfb.sh"
 runs=${1:-20}
 
 need=()
@@ -24,11 +25,7 @@ work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11
 
-# A free display number, told by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=:$(head -n 1 "$work/display")
+start_xvfb "$work" -screen 0 1024x768x24
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do "$work/map_timer" probe 2>/dev/null && break; sleep 0.1; done
 

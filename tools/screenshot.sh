@@ -8,16 +8,14 @@
 set -euo pipefail
 out=$1; shift
 here=$(cd "$(dirname "$0")/.." && pwd)
+. "$here/tools/xvfb.sh"
 binary=${QUARNEL_BINARY:-$here/build/bin/quarnel}
 work=$(mktemp -d)
 # The window first, so that it does not see its X server go.
 trap 'kill "${app:-}" 2>/dev/null; wait "${app:-}" 2>/dev/null; kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 
-# A free display number, told by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=:$(head -n 1 "$work/display") XDG_RUNTIME_DIR=$work
+start_xvfb "$work" -screen 0 1600x1200x24
+export DISPLAY=$display XDG_RUNTIME_DIR=$work
 
 (cd "$work" && exec "$binary") &
 app=$!

@@ -7,6 +7,7 @@
 set -euo pipefail
 binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     kill "${app:-}" "${bus:-}" "${xvfb:-}" 2>/dev/null || true
@@ -14,11 +15,7 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A free display number, told by Xvfb itself.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=:$(head -n 1 "$work/display")
+start_xvfb "$work" -screen 0 1024x768x24
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 
 # One session bus for the bus launcher, Quarnel and the reader.

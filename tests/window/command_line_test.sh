@@ -9,6 +9,7 @@
 set -u
 binary=$(realpath "$1")
 version=$2
+. "$(dirname "$0")/../../tools/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     kill "${xvfb:-}" 2>/dev/null || true
@@ -78,10 +79,7 @@ QT_QPA_PLATFORM=no-such-plugin "$binary" --version >out 2>err ||
 [ -s err ] && fail "--version wrote to standard error: $(cat err)"
 
 # -display alone names the X server.
-Xvfb -displayfd 3 -screen 0 640x480x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-display=:$(head -n 1 "$work/display")
+start_xvfb "$work" -screen 0 640x480x24
 run -display "$display"
 [ "$status" = 124 ] || fail "-display $display: status $status; stderr: $err"
 # On Wayland with XWayland beside it, the window still goes through xcb.

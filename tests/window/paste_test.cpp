@@ -3,7 +3,6 @@
 // Clipboard texts pasted into the real window with Ctrl+V, Shift+Insert and
 // the display's menu, on the offscreen platform.
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QAction>
 #include <QApplication>
@@ -11,40 +10,21 @@
 #include <QLabel>
 #include <QLocale>
 #include <QTest>
-#include <filesystem>
-#include <memory>
-#include <sstream>
 
 #include "controls/script.h"
 #include "window/calculator_window.h"
+#include "window/shown_window.h"
 
 namespace quarnel {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Paste : public ::testing::Test {
+class Paste : public testing::ShownWindow {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-paste-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        Open();
-    }
-    void Open() {
-        window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
     void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
+        ShownWindow::TearDown();
         QLocale::setDefault(QLocale::system());
     }
 
-    void Click(std::string_view names) {
-        std::istringstream in{std::string(names)};
-        for (std::string name; in >> name;) QTest::mouseClick(window_->control(name), Qt::LeftButton);
-    }
     QString Display() const { return qobject_cast<QLabel*>(window_->control("LOut"))->text(); }
     std::string State() const { return StateLine(window_->calculator()); }
     QAction* MenuAction(const QString& text) const {
@@ -53,9 +33,6 @@ protected:
         }
         return nullptr;
     }
-
-    fs::path dir_;
-    std::unique_ptr<CalculatorWindow> window_;
 };
 
 struct ClipboardCase {

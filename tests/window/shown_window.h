@@ -23,6 +23,10 @@ protected:
     void SetUp() override {
         dir_ = std::filesystem::temp_directory_path() / ("quarnel-shown-" + std::to_string(::getpid()));
         std::filesystem::create_directories(dir_);
+        Open();
+    }
+    // A fresh window in place of the one open.
+    void Open() {
         window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
