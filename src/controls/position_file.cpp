@@ -6,7 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -38,9 +37,6 @@ int OpenRegularFile(const std::string& path, int flags) {
     }
     return fd;
 }
-
-// Pixels by which a title bar must show before the window counts as reachable.
-constexpr int kGrip = 24;
 
 }  // namespace
 
@@ -76,38 +72,6 @@ bool WritePositionFile(const std::string& path, SavedPosition position) {
     }
     const bool closed = ::close(fd) == 0;
     return put == bytes.size() && closed;
-}
-
-FramePlace PlaceFrame(FramePlace frame, int clientWidth, int clientHeight, FrameMargins margins,
-                      const std::vector<ScreenRect>& areas) {
-    if (areas.empty()) return frame;
-    using Wide = long long;
-    const Wide width = Wide{clientWidth} + margins.left + margins.right;
-    const Wide height = Wide{clientHeight} + margins.top + margins.bottom;
-    // Without a known title bar, the top of the window is what must show.
-    const Wide strip = margins.top > 0 ? margins.top : kGrip;
-    const Wide x = frame.x, y = frame.y;
-    auto reachable = [&](const ScreenRect& a) {
-        const Wide w = std::min(x + width, Wide{a.x} + a.width) - std::max(x, Wide{a.x});
-        const Wide h = std::min(y + strip, Wide{a.y} + a.height) - std::max(y, Wide{a.y});
-        return w >= std::min(Wide{kGrip}, width) && h >= strip;
-    };
-    if (std::any_of(areas.begin(), areas.end(), reachable)) return frame;
-    // The nearest area, measured from the title bar's centre.
-    const Wide cx = x + width / 2, cy = y + strip / 2;
-    auto distance = [&](const ScreenRect& a) {
-        const Wide dx = std::max({Wide{a.x} - cx, Wide{0}, cx - (Wide{a.x} + a.width)});
-        const Wide dy = std::max({Wide{a.y} - cy, Wide{0}, cy - (Wide{a.y} + a.height)});
-        return dx * dx + dy * dy;
-    };
-    const ScreenRect& a = *std::min_element(areas.begin(), areas.end(), [&](const ScreenRect& p, const ScreenRect& q) {
-        return distance(p) < distance(q);
-    });
-    // Inside the area; where the frame is larger, its top-left corner at the area's.
-    auto inside = [](Wide v, Wide low, Wide length, Wide extent) {
-        return static_cast<int>(std::max(low, std::min(v, low + length - extent)));
-    };
-    return {inside(x, a.x, a.width, width), inside(y, a.y, a.height, height)};
 }
 
 }  // namespace quarnel

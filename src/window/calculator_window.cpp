@@ -13,13 +13,10 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
-#include <QWindow>
 #include <cctype>
 #include <ctime>
 #include <random>
 #include <utility>
-#include <vector>
 
 #include "controls/controls.h"
 #include "controls/glyphs.h"
@@ -101,24 +98,6 @@ QString ToolTip(const Control& c) {
     return tip;
 }
 
-// Window managers move and resize a window before they announce the state
-// that made them do it: a place counts as the normal one only once the
-// window has stood still this long.
-constexpr int kSettleMilliseconds = 250;
-
-// Until the window manager has framed the window, its decoration is taken
-// to be of a common size.
-constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
-
-std::vector<ScreenRect> AvailableAreas() {
-    std::vector<ScreenRect> areas;
-    for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
-        areas.push_back({a.x(), a.y(), a.width(), a.height()});
-    }
-    return areas;
-}
-
 std::uint64_t FreshSeed() {
     std::random_device device;
     return (static_cast<std::uint64_t>(device()) << 32) ^ device();
@@ -126,24 +105,10 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
-void InstallFontSubstitutes() {
-    QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
-    for (const char* family : {"Symbol", "Marlett", "MS Sans Serif"}) {
-        QFont::insertSubstitutions(family, {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
-    }
-}
-
-QFont ScreenFont(std::string_view name, double points, int weight) {
-    QFont font(ToQString(name));
-    font.setPointSizeF(points);
-    font.setWeight(weight <= 400 ? QFont::Normal : QFont::Medium);
-    return font;
-}
-
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      positionFile_(std::move(positionFile)),
-      calculator_(host_, FreshSeed()) {
+      calculator_(host_, FreshSeed()),
+      placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
     QIcon icon;
@@ -153,11 +118,8 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
-    settle_.setSingleShot(true);
-    settle_.setInterval(kSettleMilliseconds);
-    connect(&settle_, &QTimer::timeout, this, &CalculatorWindow::FrameSettled);
     // Load: the position first, then the start-up state.
-    RestorePosition();
+    placement_.Restore();
     calculator_.StartUp();
     controls_.at("COff")->setFocus();
 }
@@ -272,77 +234,17 @@ QWidget* CalculatorWindow::control(std::string_view name) const {
     return it == controls_.end() ? nullptr : it->second.get();
 }
 
-void CalculatorWindow::RestorePosition() {
-    const auto saved = ReadPositionFile(positionFile_);
-    if (!saved) {
-        // The design places the client area, not the frame.
-        setGeometry(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop), width(), height());
-        return;
-    }
-    const FramePlace place{TwipsToPixels(saved->left), TwipsToPixels(saved->top)};
-    const FramePlace opened = PlaceFrame(place, width(), height(), kTypicalDecoration, AvailableAreas());
-    move(opened.x, opened.y);  // before the window exists, a move places its frame
-    opening_ = Opening{place, opened};
-    normalFrame_ = QPoint(opened.x, opened.y);
-}
-
-bool CalculatorWindow::InNormalState() const {
-    constexpr Qt::WindowStates kElsewhere = Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
-    return !(windowState() & kElsewhere) && size() == minimumSize();
-}
-
-WindowFrame CalculatorWindow::Frame() const {
-    const QWindow* window = windowHandle();
-    if (!window) return {pos(), {}};
-    if (const auto frame = X11Frame(*window)) return *frame;
-    return {window->framePosition(), window->frameMargins()};
-}
-
-void CalculatorWindow::FrameSettled() {
-    if (!InNormalState()) return;
-    const WindowFrame frame = Frame();
-    if (opening_) {
-        // The saved place was checked against a guessed decoration: check it
-        // again against the one the window manager drew.
-        const Opening opening = *std::exchange(opening_, std::nullopt);
-        const QMargins& m = frame.margins;
-        const FramePlace place =
-            PlaceFrame(opening.saved, width(), height(), {m.left(), m.top(), m.right(), m.bottom()}, AvailableAreas());
-        if (!(place == opening.opened)) {
-            // Placed by the client's corner, which no stale frame size shifts.
-            setGeometry(place.x + m.left(), place.y + m.top(), width(), height());
-            return;  // it settles again there
-        }
-    }
-    normalFrame_ = frame.topLeft;
-}
-
-void CalculatorWindow::SavePosition() {
-    // Maximised, full screen or minimised, the window is not where it reopens.
-    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().topLeft : *normalFrame_;
-    // A file that cannot be written is passed over: closing goes on.
-    WritePositionFile(positionFile_, {PixelsToTwips(frame.y()), PixelsToTwips(frame.x())});
-}
+void CalculatorWindow::SavePosition() { placement_.Save(); }
 
 bool CalculatorWindow::event(QEvent* event) {
-    switch (event->type()) {
-        case QEvent::Show:
-            if (!shown_) {
-                shown_ = true;
-                SetX11StartupId(*windowHandle(), startupId_);
-                // Asked of the window manager once the window is mapped; its
-                // focus-stealing prevention has the last word.
-                activateWindow();
-            }
-            settle_.start();
-            break;
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowStateChange:
-            if (isVisible()) settle_.start();
-            break;
-        default: break;
+    if (event->type() == QEvent::Show && !shown_) {
+        shown_ = true;
+        SetX11StartupId(*windowHandle(), startupId_);
+        // Asked of the window manager once the window is mapped; its
+        // focus-stealing prevention has the last word.
+        activateWindow();
     }
+    placement_.Notice(*event);
     return QWidget::event(event);
 }
 

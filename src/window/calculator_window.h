@@ -1,27 +1,25 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // The calculator window: builds its widgets from the controls table, shows
-// the engine's display and label, and serves the engine as its Host.
+// the engine's display and label, serves the engine as its Host and copies
+// and pastes through the clipboard. Its place is WindowPlacement's.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
+#include "window/window_placement.h"
 
 class QCheckBox;
 class QLabel;
 class QRadioButton;
 
 namespace quarnel {
-
-struct WindowFrame;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -71,12 +69,7 @@ private:
     };
 
     void BuildControls();
-    void RestorePosition();
-    bool InNormalState() const;
-    WindowFrame Frame() const;
-    void FrameSettled();
 
-    std::string positionFile_;
     // The controls call the engine and the engine calls them through its
     // host: the members are destroyed in reverse order, so the controls go
     // first, while the engine and the host still stand.
@@ -92,20 +85,8 @@ private:
     bool saved_ = false;
     std::string startupId_;
     bool shown_ = false;
-    // The saved place and where the window was first put, until the real
-    // frame is known and the correction is checked against it.
-    struct Opening {
-        FramePlace saved, opened;
-    };
-    std::optional<Opening> opening_;
-    // The frame's place the last time the window stood still in its normal
-    // state: where it reopens when closed maximised, full screen or minimised.
-    std::optional<QPoint> normalFrame_;
-    QTimer settle_;
+    // Where the window opens, and the place it saves when it closes.
+    WindowPlacement placement_;
 };
-
-// Where the named fonts are missing, the families that stand in for them.
-void InstallFontSubstitutes();
-QFont ScreenFont(std::string_view name, double points, int weight = 400);
 
 }  // namespace quarnel

@@ -63,6 +63,20 @@ DrawnText Choose(const QFont& wanted, const QString& text) {
 
 }  // namespace
 
+void InstallFontSubstitutes() {
+    QFont::insertSubstitutions("Terminal", {"DejaVu Sans Mono", "Liberation Mono", "Monospace"});
+    for (const char* family : {"Symbol", "Marlett", "MS Sans Serif"}) {
+        QFont::insertSubstitutions(family, {"DejaVu Sans", "Liberation Sans", "Sans Serif"});
+    }
+}
+
+QFont ScreenFont(std::string_view name, double points, int weight) {
+    QFont font(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    font.setPointSizeF(points);
+    font.setWeight(weight <= 400 ? QFont::Normal : QFont::Medium);
+    return font;
+}
+
 DrawnText WithGlyphs(const QFont& wanted, const QString& text) {
     // Each choice loads fonts; captions and labels repeat a few texts.
     static QHash<QString, DrawnText> chosen;

@@ -8,8 +8,14 @@
 
 #include <QFont>
 #include <QString>
+#include <string_view>
 
 namespace quarnel {
+
+// Where the named fonts are missing, the families that stand in for them.
+void InstallFontSubstitutes();
+// The named font at a size in points; weights above 400 draw medium.
+QFont ScreenFont(std::string_view name, double points, int weight = 400);
 
 struct DrawnText {
     QFont font;

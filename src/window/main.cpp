@@ -6,6 +6,7 @@
 
 #include "window/calculator_window.h"
 #include "window/command_line.h"
+#include "window/glyph_fonts.h"
 #include "window/session_end.h"
 #include "window/translations.h"
 #include "window/x11_desktop.h"

@@ -5,10 +5,14 @@
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <memory>
+#include <string>
 #include <string_view>
 
 namespace quarnel {
@@ -26,10 +30,23 @@ xcb_connection_t* Connection() {
     return x11 ? x11->connection() : nullptr;
 }
 
+// An atom stands as long as the server does, so each is interned once for
+// the connection; the application watched as well, since a new one may
+// reuse the old connection's address.
 xcb_atom_t Atom(xcb_connection_t* c, std::string_view name) {
+    static QPointer<QCoreApplication> application;
+    static xcb_connection_t* connection = nullptr;
+    static std::map<std::string, xcb_atom_t, std::less<>> atoms;
+    if (application != QCoreApplication::instance() || connection != c) {
+        application = QCoreApplication::instance();
+        connection = c;
+        atoms.clear();
+    }
+    if (const auto known = atoms.find(name); known != atoms.end()) return known->second;
     const Reply<xcb_intern_atom_reply_t> reply(
         xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<std::uint16_t>(name.size()), name.data()), nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    if (!reply) return XCB_ATOM_NONE;  // asked again next time
+    return atoms.emplace(name, reply->atom).first->second;
 }
 
 std::optional<QPoint> RootPosition(xcb_connection_t* c, xcb_window_t window, xcb_window_t root) {

@@ -6,7 +6,7 @@
 #include <QApplication>
 
 #include "locale_check.h"
-#include "window/calculator_window.h"
+#include "window/glyph_fonts.h"
 #include "window/translations.h"
 
 int main(int argc, char** argv) {

@@ -14,6 +14,7 @@
 #include <limits>
 #include <memory>
 
+#include "controls/frame_placement.h"
 #include "controls/position_file.h"
 #include "window/calculator_window.h"
 

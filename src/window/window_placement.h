@@ -1,0 +1,52 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// Where the window stands: opened at its saved place, checked against the
+// frame the window manager really draws, and saved where it reopens.
+#pragma once
+
+#include <QPoint>
+#include <QTimer>
+#include <optional>
+#include <string>
+
+#include "controls/frame_placement.h"
+
+class QEvent;
+class QWidget;
+
+namespace quarnel {
+
+struct WindowFrame;
+
+class WindowPlacement {
+public:
+    WindowPlacement(QWidget& window, std::string positionFile);
+
+    // Puts the window, not yet shown and at its final size, at the saved
+    // place (kept reachable on today's screens) or at the design's place.
+    void Restore();
+    // The window's show, move, resize and state changes, as they come.
+    void Notice(const QEvent& event);
+    // Writes the window's place into the position file.
+    void Save() const;
+
+private:
+    bool InNormalState() const;
+    WindowFrame Frame() const;
+    void FrameSettled();
+
+    QWidget& window_;
+    std::string positionFile_;
+    // The saved place and where the window was first put, until the real
+    // frame is known and the correction is checked against it.
+    struct Opening {
+        FramePlace saved, opened;
+    };
+    std::optional<Opening> opening_;
+    // The frame's place the last time the window stood still in its normal
+    // state: where it reopens when closed maximised, full screen or minimised.
+    std::optional<QPoint> normalFrame_;
+    QTimer settle_;
+};
+
+}  // namespace quarnel
