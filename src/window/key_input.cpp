@@ -80,11 +80,10 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
-    if (swallowed_ != 0 && key == swallowed_ && event.isAutoRepeat()) return true;
-    swallowed_ = 0;
     if (IsModifier(key)) return false;
+    // A button clicks on the release of a Space whose press it saw, so the
+    // press alone is taken up.
     if (std::exchange(deadCircumflex_, false) && (key == Qt::Key_Space || key == Qt::Key_Dead_Circumflex)) {
-        swallowed_ = key;
         return true;
     }
     if (OpensMenu(event)) {
@@ -101,21 +100,12 @@ bool KeyInput::Press(const QKeyEvent& event) {
     return false;
 }
 
-bool KeyInput::Release(const QKeyEvent& event) {
-    if (swallowed_ == 0 || event.key() != swallowed_) return false;
-    if (!event.isAutoRepeat()) swallowed_ = 0;
-    return true;
-}
-
 void KeyInput::MenuRequested() {
     // X11 sends a menu request beside the Menu key itself: one menu for both.
     if (!QApplication::activePopupWidget()) openMenu_();
 }
 
-void KeyInput::Reset() {
-    deadCircumflex_ = false;
-    swallowed_ = 0;
-}
+void KeyInput::Reset() { deadCircumflex_ = false; }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     if (input_.Press(*event)) {
@@ -123,14 +113,6 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
-}
-
-void KeyButton::keyReleaseEvent(QKeyEvent* event) {
-    if (input_.Release(*event)) {
-        event->accept();
-        return;
-    }
-    QPushButton::keyReleaseEvent(event);
 }
 
 void KeyButton::contextMenuEvent(QContextMenuEvent* event) {

@@ -38,7 +38,6 @@ public:
     // Runs what the key does; true when it is used up and the button must
     // not see it.
     bool Press(const QKeyEvent& event);
-    bool Release(const QKeyEvent& event);
     // The Menu key, Shift+F10, or the platform's own request for a menu
     // from the keyboard.
     void MenuRequested();
@@ -49,9 +48,6 @@ private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
     bool deadCircumflex_ = false;
-    // The key whose press completed the dead key: its repeats and its
-    // release are used up as well.
-    int swallowed_ = 0;
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
@@ -62,7 +58,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void keyReleaseEvent(QKeyEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
+#include <QPushButton>
 #include <QTest>
 #include <sstream>
 
@@ -82,6 +83,7 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
         ASSERT_EQ(Focus(), Widget("COff")) << c.name;
         Type(c.keys);
         EXPECT_TRUE(window_->isVisible()) << c.name << ": a key pressed Off";
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << c.name;
         EXPECT_EQ(Display(), c.display) << c.name;
         EXPECT_EQ(Label(), QString::fromUtf8(c.label)) << c.name;
     }
