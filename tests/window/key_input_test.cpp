@@ -83,7 +83,9 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
         ASSERT_EQ(Focus(), Widget("COff")) << c.name;
         Type(c.keys);
         EXPECT_TRUE(window_->isVisible()) << c.name << ": a key pressed Off";
-        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << c.name;
+        const auto* focused = qobject_cast<QPushButton*>(Focus());
+        ASSERT_NE(focused, nullptr) << c.name;
+        EXPECT_FALSE(focused->isDown()) << c.name;
         EXPECT_EQ(Display(), c.display) << c.name;
         EXPECT_EQ(Label(), QString::fromUtf8(c.label)) << c.name;
     }
