@@ -41,13 +41,13 @@ public:
     // The Menu key, Shift+F10, or the platform's own request for a menu
     // from the keyboard.
     void MenuRequested();
-    // The focus left the buttons: a dead key waits no longer.
+    // The focus moved: a dead key waits no longer.
     void Reset();
 
 private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
-    bool deadCircumflex_ = false;
+    bool deadCircumflex_ = false;  // waiting for the key that would complete it
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
