@@ -173,6 +173,10 @@
         <source>Backspace</source>
         <translation>Rücktaste</translation>
     </message>
+    <message>
+        <source>Comma</source>
+        <translation>Komma</translation>
+    </message>
 </context>
 <context>
     <name>quarnel</name>

@@ -173,6 +173,10 @@
         <source>Backspace</source>
         <translation>Retroceso</translation>
     </message>
+    <message>
+        <source>Comma</source>
+        <translation>Coma</translation>
+    </message>
 </context>
 <context>
     <name>quarnel</name>

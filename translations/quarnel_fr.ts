@@ -173,6 +173,10 @@
         <source>Backspace</source>
         <translation>Retour arrière</translation>
     </message>
+    <message>
+        <source>Comma</source>
+        <translation>Virgule</translation>
+    </message>
 </context>
 <context>
     <name>quarnel</name>

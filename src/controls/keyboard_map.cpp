@@ -10,7 +10,7 @@
 namespace quarnel {
 namespace {
 
-constexpr std::array<KeyRow, 35> kKeyRows{{
+constexpr std::array<KeyRow, 36> kKeyRows{{
     {u"+", "CAdd"},
     {u"-", "CSubstract"},
     {u"*", "CMultiply"},
@@ -19,6 +19,7 @@ constexpr std::array<KeyRow, 35> kKeyRows{{
     {u"^", "CPower"},
     {u"%", "CPercentage"},
     {u".", "CDot"},
+    {u",", "CDot", ModeAction::None, true},
     {u"\bBb", "CBack"},
     {u"#", "CRandom"},
     {u"&", "CAND"},
@@ -62,14 +63,17 @@ void ApplyModeAction(Host& host, ModeAction action) {
     }
 }
 
-std::string KeyHint(std::string_view controlName, std::string_view backspaceKey) {
+std::string KeyHint(std::string_view controlName, std::string_view backspaceKey, std::string_view commaKey) {
     std::string hint;
     for (const KeyRow& row : kKeyRows) {
         if (row.control != controlName) continue;
+        if (row.decimalCommaOnly && commaKey.empty()) continue;
         for (char16_t code : row.codes) {
             std::string key;
             if (code == u'\b') {
                 key = backspaceKey;
+            } else if (code == u',') {
+                key = commaKey;  // a bare comma would read as the separator
             } else if (code >= u'a' && code <= u'z') {
                 continue;  // letters show once, in capitals
             } else {
@@ -81,8 +85,9 @@ std::string KeyHint(std::string_view controlName, std::string_view backspaceKey)
     return hint;
 }
 
-void KeyPressed(Calculator& calculator, std::uint16_t asciiCode) {
+void KeyPressed(Calculator& calculator, std::uint16_t asciiCode, bool decimalComma) {
     for (const KeyRow& row : kKeyRows) {
+        if (row.decimalCommaOnly && !decimalComma) continue;
         if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;
         if (row.mode != ModeAction::None) {
             ApplyModeAction(calculator.host(), row.mode);

@@ -21,6 +21,8 @@ struct KeyRow {
     std::u16string_view codes;
     std::string_view control;  // the push button whose Click runs, or empty
     ModeAction mode = ModeAction::None;
+    // Only where numbers are written with a decimal comma.
+    bool decimalCommaOnly = false;
 };
 
 // What clicking a mode control, or its key, does to it.
@@ -28,11 +30,15 @@ void ApplyModeAction(Host& host, ModeAction action);
 
 // In the order they are tried; the first row that holds the code wins.
 std::span<const KeyRow> KeyRows();
-void KeyPressed(Calculator& calculator, std::uint16_t asciiCode);
+// decimalComma: the user's locale writes numbers with a decimal comma, so
+// the comma key is the point as well.
+void KeyPressed(Calculator& calculator, std::uint16_t asciiCode, bool decimalComma = false);
 
 // The keys that click a push button, for its tooltip: "/", "S",
-// "Backspace, B"; empty for a button that has none. The backspace key is
-// named as the caller's language names it.
-std::string KeyHint(std::string_view controlName, std::string_view backspaceKey = "Backspace");
+// "Backspace, B"; empty for a button that has none. Backspace and the comma
+// are named as the caller's language names them; an empty comma name means
+// the comma is no key here.
+std::string KeyHint(std::string_view controlName, std::string_view backspaceKey = "Backspace",
+                    std::string_view commaKey = "");
 
 }  // namespace quarnel

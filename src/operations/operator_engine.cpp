@@ -41,9 +41,11 @@ void Calculator::Calculate(std::string_view job) {
 }
 
 void Calculator::ArmingStep(std::string_view job) {
-    // The display becomes the argument when it holds a result, π or a random number.
-    const bool keepDisplay =
-        PendingOperator == tokens::kEqual || display_ == tokens::kPiText || label_.text == tokens::kRandomMarker;
+    // The display becomes the argument when it holds a result, π or a random
+    // number. "=" stays pending while a new number is typed, so a result is
+    // only still shown while StartNew holds.
+    const bool showsResult = PendingOperator == tokens::kEqual && StartNew;
+    const bool keepDisplay = showsResult || display_ == tokens::kPiText || label_.text == tokens::kRandomMarker;
     label_.fontName = "Terminal";
     label_.fontSize = 14;
     if (!keepDisplay) {

@@ -13,7 +13,6 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
-#include <cctype>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -25,6 +24,7 @@
 #include "controls/twips.h"
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
+#include "window/key_input.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -37,46 +37,6 @@ QString Glyphs(std::string_view bytes, std::string_view fontName) {
 QRect TwipsRect(const Control& c) {
     return {TwipsToPixels(c.left), TwipsToPixels(c.top), TwipsToPixels(c.width), TwipsToPixels(c.height)};
 }
-
-// The character code a typed key carries, or nothing for keys that type none.
-std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
-    // The keypad's decimal key is the point, whatever the layout types for it.
-    const bool keypad = event.modifiers() & Qt::KeypadModifier;
-    if (keypad && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period)) return '.';
-    switch (event.key()) {
-        case Qt::Key_Backspace: return 8;
-        case Qt::Key_Tab: return 9;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: return 13;
-        case Qt::Key_Escape: return 27;
-        default: break;
-    }
-    const QString text = event.text();
-    if (text.isEmpty()) return std::nullopt;
-    const char16_t code = text.at(0).unicode();
-    // Ctrl with a letter types its control character (Ctrl+C is 3), also
-    // where the platform reports the plain letter.
-    if ((event.modifiers() & Qt::ControlModifier) && code < 128 && std::isalpha(code)) {
-        return static_cast<std::uint16_t>(std::toupper(code) - '@');
-    }
-    return code;
-}
-
-// A push button whose KeyPress feeds the keyboard map and then goes on to
-// the toolkit's own handling: the key is never consumed.
-class KeyButton : public QPushButton {
-public:
-    KeyButton(QWidget* parent, Calculator& calculator) : QPushButton(parent), calculator_(calculator) {}
-
-protected:
-    void keyPressEvent(QKeyEvent* event) override {
-        if (const auto code = CharacterCode(*event)) KeyPressed(calculator_, *code);
-        QPushButton::keyPressEvent(event);
-    }
-
-private:
-    Calculator& calculator_;
-};
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<int>(text.size())); }
 
@@ -92,7 +52,9 @@ QString Capitalised(QString text) {
 
 // "Divide [/]", or the bare name for a button without a key.
 QString ToolTip(const Control& c) {
-    const std::string keys = KeyHint(c.name, QCoreApplication::translate("Key", "Backspace").toStdString());
+    const QString comma = LocaleHasDecimalComma() ? QCoreApplication::translate("Key", "Comma") : QString();
+    const std::string keys =
+        KeyHint(c.name, QCoreApplication::translate("Key", "Backspace").toStdString(), comma.toStdString());
     QString tip = Capitalised(SpokenName(c));
     if (!keys.empty()) tip += " [" + QString::fromStdString(keys) + "]";
     return tip;
@@ -127,6 +89,8 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 CalculatorWindow::~CalculatorWindow() = default;
 
 void CalculatorWindow::BuildControls() {
+    // The keys of every push button; a child of the window, it outlives them.
+    auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
@@ -135,7 +99,7 @@ void CalculatorWindow::BuildControls() {
         const QString& caption = drawn.text;
         switch (c.kind) {
             case ControlKind::PushButton: {
-                auto* button = new KeyButton(this, calculator_);
+                auto* button = new KeyButton(this, *keys);
                 button->setText(caption);
                 button->setAutoDefault(false);
                 button->setToolTip(ToolTip(c));

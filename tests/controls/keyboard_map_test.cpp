@@ -70,6 +70,18 @@ TEST(KeyMap, OtherCodesDoNothing) {
     }
 }
 
+TEST(KeyMap, CommaIsThePointOnlyWhereTheLocaleWritesADecimalComma) {
+    for (const bool decimalComma : {true, false}) {
+        ScriptSession session;
+        Play(session, "C1");
+        KeyPressed(session.calculator, ',', decimalComma);
+        Play(session, "C5");
+        KeyPressed(session.calculator, '.', decimalComma);  // the point key works in both
+        Play(session, "key 53");
+        EXPECT_EQ(session.calculator.Display(), decimalComma ? "1.55" : "15.5") << decimalComma;
+    }
+}
+
 TEST(KeyMap, ModeKeysStoreOnlyZeroOrOne) {
     ScriptSession session;
     session.host.inverse = 5;
@@ -105,6 +117,9 @@ TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
     EXPECT_EQ(KeyHint("CBack", "Rücktaste"), "Rücktaste, B");
     EXPECT_EQ(KeyHint("C7"), "7");
     EXPECT_EQ(KeyHint("CPower"), "^");
+    EXPECT_EQ(KeyHint("CDot"), ".");
+    EXPECT_EQ(KeyHint("CDot", "Backspace", "Comma"), "., Comma");
+    EXPECT_EQ(KeyHint("CAdd", "Backspace", "Comma"), "+");
     for (const char* none : {"CNOT", "COR", "CXOR", "CRoot", "CSquare", "CAntiLog", "CAntiNaturalLog", "CSign",
                              "CClear", "CClearAll", "COff"}) {
         EXPECT_EQ(KeyHint(none), "") << none;

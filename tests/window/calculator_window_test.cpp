@@ -225,8 +225,6 @@ TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(QApplication::focusWidget(), '2');
     EXPECT_EQ(Display(), "0.2");
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma);  // the main comma key is no point
-    EXPECT_EQ(Display(), "0.2");
 }
 
 TEST_F(Window, ClicksChangeTheDisplayAndTheLabelAsTheEngineSays) {

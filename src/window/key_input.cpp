@@ -1,0 +1,132 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "window/key_input.h"
+
+#include <QApplication>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMenu>
+#include <cctype>
+#include <utility>
+
+#include "controls/keyboard_map.h"
+
+namespace quarnel {
+namespace {
+
+// Keys held on the way to the next one (Shift or AltGr for a digit on a
+// French layout) leave a dead key waiting.
+bool IsModifier(int key) {
+    switch (key) {
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Alt:
+        case Qt::Key_AltGr:
+        case Qt::Key_Meta:
+        case Qt::Key_Super_L:
+        case Qt::Key_Super_R:
+        case Qt::Key_Hyper_L:
+        case Qt::Key_Hyper_R:
+        case Qt::Key_Mode_switch:
+        case Qt::Key_CapsLock:
+        case Qt::Key_NumLock: return true;
+        default: return false;
+    }
+}
+
+bool OpensMenu(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Menu) return true;
+    const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
+    return event.key() == Qt::Key_F10 && held == Qt::ShiftModifier;
+}
+
+}  // namespace
+
+std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
+    // The keypad's decimal key is the point, whatever the layout types for it.
+    const bool keypad = event.modifiers() & Qt::KeypadModifier;
+    if (keypad && (event.key() == Qt::Key_Comma || event.key() == Qt::Key_Period)) return '.';
+    switch (event.key()) {
+        case Qt::Key_Backspace: return 8;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return 13;
+        case Qt::Key_Escape: return 27;
+        default: break;
+    }
+    const QString text = event.text();
+    if (text.isEmpty()) return std::nullopt;
+    const char16_t code = text.at(0).unicode();
+    // Ctrl with a letter types its control character (Ctrl+C is 3), also
+    // where the platform reports the plain letter.
+    if ((event.modifiers() & Qt::ControlModifier) && code < 128 && std::isalpha(code)) {
+        return static_cast<std::uint16_t>(std::toupper(code) - '@');
+    }
+    return code;
+}
+
+bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral(","); }
+
+void PopUpActionsMenu(QWidget& widget) {
+    auto* menu = new QMenu(&widget);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addActions(widget.actions());
+    menu->popup(widget.mapToGlobal(QPoint(0, widget.height())));
+}
+
+KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()> openMenu)
+    : QObject(parent), calculator_(calculator), openMenu_(std::move(openMenu)) {}
+
+bool KeyInput::Press(const QKeyEvent& event) {
+    const int key = event.key();
+    if (IsModifier(key)) return false;
+    // A button clicks on the release of a Space whose press it saw, so the
+    // press alone is taken up.
+    if (std::exchange(deadCircumflex_, false) && (key == Qt::Key_Space || key == Qt::Key_Dead_Circumflex)) {
+        return true;
+    }
+    if (OpensMenu(event)) {
+        MenuRequested();
+        return true;
+    }
+    if (key == Qt::Key_Dead_Circumflex) {
+        // At once: what the dead key would form with Space is the caret.
+        KeyPressed(calculator_, '^');
+        deadCircumflex_ = true;
+        return false;
+    }
+    if (const auto code = CharacterCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
+    return false;
+}
+
+void KeyInput::MenuRequested() {
+    // X11 sends a menu request beside the Menu key itself: one menu for both.
+    if (!QApplication::activePopupWidget()) openMenu_();
+}
+
+void KeyInput::Reset() { deadCircumflex_ = false; }
+
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+    if (input_.Press(*event)) {
+        event->accept();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
+}
+
+void KeyButton::contextMenuEvent(QContextMenuEvent* event) {
+    if (event->reason() != QContextMenuEvent::Keyboard) {
+        QPushButton::contextMenuEvent(event);
+        return;
+    }
+    input_.MenuRequested();
+    event->accept();
+}
+
+void KeyButton::focusOutEvent(QFocusEvent* event) {
+    input_.Reset();
+    QPushButton::focusOutEvent(event);
+}
+
+}  // namespace quarnel

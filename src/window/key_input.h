@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// How typed keys reach the keyboard map from the push buttons: the
+// character a key types, the dead circumflex of German and French layouts
+// taken as "^", the comma of a decimal-comma locale, and the keys that open
+// the display's menu.
+#pragma once
+
+#include <QObject>
+#include <QPushButton>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class QKeyEvent;
+
+namespace quarnel {
+
+class Calculator;
+
+// The character code a typed key carries, or nothing for keys that type none.
+std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event);
+
+// The user's locale writes numbers with a decimal comma.
+bool LocaleHasDecimalComma();
+
+// Opens the widget's actions as a menu just below it, without waiting for
+// the menu to close; Escape closes it and the focus goes back where it was.
+void PopUpActionsMenu(QWidget& widget);
+
+// The key state all push buttons share. Push buttons take no input method,
+// so a dead key arrives bare and the key that would complete it (Space, or
+// the dead key again) would press the focused button.
+class KeyInput : public QObject {
+public:
+    KeyInput(QObject* parent, Calculator& calculator, std::function<void()> openMenu);
+
+    // Runs what the key does; true when it is used up and the button must
+    // not see it.
+    bool Press(const QKeyEvent& event);
+    // The Menu key, Shift+F10, or the platform's own request for a menu
+    // from the keyboard.
+    void MenuRequested();
+    // The focus moved: a dead key waits no longer.
+    void Reset();
+
+private:
+    Calculator& calculator_;
+    std::function<void()> openMenu_;
+    bool deadCircumflex_ = false;  // waiting for the key that would complete it
+};
+
+// A push button whose KeyPress feeds the keyboard map and then goes on to
+// the toolkit's own handling; only the keys KeyInput uses up stop there.
+class KeyButton : public QPushButton {
+public:
+    KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {}
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    KeyInput& input_;
+};
+
+}  // namespace quarnel

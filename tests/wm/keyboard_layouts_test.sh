@@ -1,0 +1,142 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+# Quarnel typed at as people type, under openbox in an Xvfb of its own: the
+# US, German and French layouts, each key sent as the key code that layout
+# has it on (with Shift or AltGr where it needs them), in a locale with a
+# decimal point and in one with a decimal comma; and the Menu key.
+#   keyboard_layouts_test.sh path/to/quarnel
+# Needs xvfb, openbox, x11-xkb-utils, x11-utils, xdotool, wmctrl, xclip.
+set -euo pipefail
+binary=$(realpath "$1")
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work
+unset DBUS_SESSION_BUS_ADDRESS
+export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+cleanup() {
+    local status=$?
+    kill $(jobs -p) 2>/dev/null || true
+    wait 2>/dev/null || true
+    if [ "$status" -ne 0 ]; then
+        echo "--- window manager log"
+        tail -20 "$work/wm.log" 2>/dev/null || true
+        echo "--- Quarnel's output"
+        tail -20 "$work/quarnel.log" 2>/dev/null || true
+    fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+failures=0
+pass() { echo "ok: $*"; }
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# until_true SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
+until_true() {
+    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
+    shift
+    while ! "$@" 2>/dev/null; do
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+hex() { printf '0x%x' "$1"; }
+
+Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1024x768x24 5>"$work/display" >"$work/xvfb.log" 2>&1 &
+until_true 10 eval '[ "$(wc -l <"$work/display")" -ge 1 ]' || { echo "Xvfb did not start"; exit 1; }
+export DISPLAY=:$(head -n1 "$work/display")
+until_true 10 xprop -root >/dev/null || { echo "Xvfb does not answer"; exit 1; }
+# A configuration of its own, so that nothing of the user's runs.
+mkdir -p "$work/config"
+cat >"$work/rc.xml" <<'EOF'
+<?xml version="1.0" encoding="UTF-8"?>
+<openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>
+EOF
+XDG_CONFIG_HOME=$work/config openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+until_true 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "openbox did not start"; exit 1; }
+
+# start LOCALE: Quarnel in that locale, its texts in English; sets app and win
+# once its window has the focus.
+start() {
+    (cd "$work" && exec env LANGUAGE=en LC_ALL="$1" QT_QPA_PLATFORM=xcb "$binary") >>"$work/quarnel.log" 2>&1 &
+    app=$!
+    until_true 15 eval 'win=$(xdotool search --onlyvisible --pid "$app" --name "^Quarnel\$" | head -n1) && [ -n "$win" ]' ||
+        { fail "no window shows"; exit 1; }
+    until_true 5 eval '[ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$win")" ]' || fail "the window has no focus"
+}
+stop() {
+    wmctrl -i -c "$win"
+    until_true 10 eval '! kill -0 "$app"' || { fail "closing did not end the program"; kill "$app"; }
+    wait "$app" || true
+}
+open_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
+# reads TEXT WHAT: copies the display with Ctrl+C and waits for it to read TEXT.
+# The clipboard is emptied first, so that an earlier copy cannot pass.
+reads() {
+    expected=$1
+    printf none | xclip -i -selection clipboard
+    until_true 5 eval '[ "$(clipboard)" = none ]' || fail "cannot clear the clipboard"
+    xdotool key ctrl+c
+    if until_true 5 eval '[ "$(clipboard)" = "$expected" ]'; then pass "$layout, $locale: $2 shows $1"; else
+        fail "$layout, $locale: $2 shows '$(clipboard)', not $1"; fi
+}
+type_keys() { xdotool key --delay 30 "$@"; }
+
+# The key codes of each layout: the digits, "=", the comma, and the ways it
+# types "^" (the dead key, or a plain caret with Shift or AltGr).
+declare -A digit_mod=([us]= [de]= [fr]=shift+)
+declare -A equal=([us]=21 [de]=shift+19 [fr]=21)
+declare -A comma=([us]=59 [de]=59 [fr]=58)
+declare -A dead_caret=([us]= [de]=49 [fr]=34)
+declare -A plain_caret=([us]=shift+15 [de]= [fr]=ISO_Level3_Shift+18)
+# d N: the key of the digit N (1 to 9, 0 on code 19).
+d() { echo "${digit_mod[$layout]}$(($1 == 0 ? 19 : $1 + 9))"; }
+
+for layout in us de fr; do
+    setxkbmap "$layout"
+    [[ $(setxkbmap -query) == *"layout:     $layout"* ]] || { fail "setxkbmap $layout: $(setxkbmap -query)"; continue; }
+    locale=en_US.UTF-8
+    start "$locale"
+    if [ -n "${dead_caret[$layout]}" ]; then
+        # The caret typed the usual way, right after start: the Space must not press Off.
+        type_keys "${dead_caret[$layout]}" space
+        reads 0 "dead ^ then Space at start"
+        if kill -0 "$app" && [ "$(open_windows)" -ge 1 ]; then pass "$layout: the window is still open"; else
+            fail "$layout: dead ^ then Space closed the window"; exit 1; fi
+        type_keys "$(d 2)" "${dead_caret[$layout]}" "$(d 3)" "${equal[$layout]}"
+        reads 8 "2 dead^ 3 ="
+        # After a result, with the Space that completes the dead key.
+        type_keys "$(d 2)" "${dead_caret[$layout]}" space "$(d 3)" "${equal[$layout]}"
+        reads 8 "2 dead^ Space 3 = after a result"
+    fi
+    if [ -n "${plain_caret[$layout]}" ]; then
+        type_keys "$(d 2)" "${plain_caret[$layout]}" "$(d 3)" "${equal[$layout]}"
+        reads 8 "2 ${plain_caret[$layout]} 3 ="
+    fi
+    type_keys "$(d 1)" "${comma[$layout]}" "$(d 5)"
+    reads 15 "1 , 5"
+    if [ "$layout" = us ]; then
+        # The Menu key opens the display's menu at the display; Escape closes
+        # it and the keys reach the same button again.
+        type_keys Menu
+        until_true 5 eval '[ "$(open_windows)" = 2 ]' && pass "the Menu key opens one menu" ||
+            fail "the Menu key: $(open_windows) windows open"
+        type_keys Escape
+        until_true 5 eval '[ "$(open_windows)" = 1 ]' || fail "Escape does not close the menu"
+        type_keys "$(d 7)"
+        reads 157 "Menu, Escape, 7 after 15"
+    fi
+    stop
+    case $layout in fr) locale=fr_FR.UTF-8 ;; *) locale=de_DE.UTF-8 ;; esac
+    start "$locale"
+    type_keys "$(d 1)" "${comma[$layout]}" "$(d 5)"
+    reads 1.5 "1 , 5"
+    stop
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
+echo "all keyboard layout checks passed"
