@@ -5,7 +5,8 @@
 # scripts/setup-deps installs everything the whole suite needs, the Debian
 # package step included. Builds a minbase chroot with debootstrap from the
 # mirror this machine's apt uses, copies a clean clone of the checkout's
-# HEAD into it and runs scripts/test there. Long: an hour or more.
+# HEAD into it and runs scripts/test there. As long as scripts/test takes,
+# and the debootstrap and package installs besides.
 #   tools/minbase-check.sh [DIR]   (root; DIR defaults to a temporary folder,
 #                                   removed afterwards unless KEEP=1)
 # Environment passed on to scripts/test: QUARNEL_STRESS_STEPS, QUARNEL_FUZZ_SECONDS.
