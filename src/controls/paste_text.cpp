@@ -21,8 +21,10 @@ constexpr std::string_view kThinSpace = "\u2009";
 constexpr std::string_view kMinusSign = "\u2212";
 constexpr std::string_view kRightQuote = "\u2019";
 
-constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "\f", "\v", kNoBreakSpace, kNarrowNoBreakSpace,
-                                        kThinSpace};
+// Also the marks of writing direction that some locales put before a minus
+// sign (U+200E, U+200F, U+061C): invisible, and no part of the number.
+constexpr std::string_view kBlanks[] = {
+    " ", "\t", "\r", "\n", "\f", "\v", kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace, "\u200E", "\u200F", "\u061C"};
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -51,8 +53,8 @@ Reading LocaleReading(std::string_view decimal, std::string_view group) {
     };
     add(group);
     // Documents write a locale's thin group space as whatever space they have.
-    const bool spaceGroups = group == " " || group == kNoBreakSpace || group == kNarrowNoBreakSpace ||
-                             group == kThinSpace;
+    const bool spaceGroups =
+        group == " " || group == kNoBreakSpace || group == kNarrowNoBreakSpace || group == kThinSpace;
     if (spaceGroups) {
         for (const std::string_view space : {std::string_view(" "), kNoBreakSpace, kNarrowNoBreakSpace}) {
             if (space != group) add(space);

@@ -26,8 +26,9 @@ bool PasteNumber(Calculator& calculator) {
     // too long in UTF-8 too, and needs no copy to be refused.
     if (static_cast<std::size_t>(text.size()) > kLongestPaste) return false;
     const QByteArray utf8 = text.toUtf8();
-    const PasteSource source =
-        data->hasFormat(kOwnNumberType) && data->data(kOwnNumberType) == utf8 ? PasteSource::OwnCopy : PasteSource::Other;
+    const PasteSource source = data->hasFormat(kOwnNumberType) && data->data(kOwnNumberType) == utf8
+                                   ? PasteSource::OwnCopy
+                                   : PasteSource::Other;
     const QLocale locale;
     return PasteText(calculator, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                      locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString(), source);

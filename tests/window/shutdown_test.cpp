@@ -225,8 +225,7 @@ TEST_F(Shutdown, SigtermAtAnyMomentOfTheStartEndsCleanly) {
             ++saved;
         }
     }
-    std::printf("SIGTERM of 17 moments: %d in the loader, %d after the window was built (place saved)\n", early,
-                saved);
+    std::printf("SIGTERM of 17 moments: %d in the loader, %d after the window was built (place saved)\n", early, saved);
 }
 
 TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {
