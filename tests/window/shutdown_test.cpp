@@ -168,8 +168,9 @@ TEST_F(Shutdown, EndingSignalsSaveThePlaceAndExitCleanly) {
     }
 }
 
-// Where a stopped process stands: in the dynamic loader, in the C library
-// or in the program itself, as against anywhere else (Qt, fontconfig, ...).
+// Where a stopped process stands: in the dynamic loader, the C library, a
+// sanitizer's runtime (whose set-up comes first in a sanitizer build) or the
+// program itself, as against anywhere else (Qt, fontconfig, ...).
 bool StoppedBeforeAnyLibraryCode(pid_t pid) {
     std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
     std::string field, last;
@@ -180,8 +181,12 @@ bool StoppedBeforeAnyLibraryCode(pid_t pid) {
     for (std::string line; std::getline(maps, line);) {
         unsigned long long from = 0, to = 0;
         if (std::sscanf(line.c_str(), "%llx-%llx", &from, &to) != 2 || pc < from || pc >= to) continue;
-        return line.find("/ld-linux") != std::string::npos || line.find("/libc.so") != std::string::npos ||
-               line.find(fs::path(QUARNEL_PROGRAM).filename().string()) != std::string::npos;
+        for (const std::string& early :
+             {std::string("/ld-linux"), std::string("/libc.so"), std::string("/libasan.so"),
+              std::string("/libubsan.so"), "/" + fs::path(QUARNEL_PROGRAM).filename().string()}) {
+            if (line.find(early) != std::string::npos) return true;
+        }
+        return false;
     }
     return false;
 }
