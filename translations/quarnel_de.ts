@@ -205,6 +205,14 @@
         <translation>Anzeige</translation>
     </message>
     <message>
+        <source>Empty value for &apos;-%1&apos;.</source>
+        <translation>Leerer Wert für „-%1“.</translation>
+    </message>
+    <message>
+        <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
+        <translation>das Fenstersystem ließ sich nicht starten: kein solches Plattform-Plugin, oder kein Display-Server dort, wohin DISPLAY, WAYLAND_DISPLAY oder -display zeigen</translation>
+    </message>
+    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Unerwartetes Argument „%1“.</translation>
     </message>

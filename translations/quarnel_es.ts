@@ -205,6 +205,14 @@
         <translation>pantalla</translation>
     </message>
     <message>
+        <source>Empty value for &apos;-%1&apos;.</source>
+        <translation>Valor vacío para «-%1».</translation>
+    </message>
+    <message>
+        <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
+        <translation>no se pudo iniciar el sistema de ventanas: no existe ese complemento de plataforma, o no hay servidor gráfico donde apuntan DISPLAY, WAYLAND_DISPLAY o -display</translation>
+    </message>
+    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argumento inesperado «%1».</translation>
     </message>

@@ -205,6 +205,14 @@
         <translation>affichage</translation>
     </message>
     <message>
+        <source>Empty value for &apos;-%1&apos;.</source>
+        <translation>Valeur vide pour « -%1 ».</translation>
+    </message>
+    <message>
+        <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
+        <translation>impossible de démarrer le système de fenêtrage : aucun greffon de plateforme de ce nom, ou aucun serveur d’affichage là où pointent DISPLAY, WAYLAND_DISPLAY ou -display</translation>
+    </message>
+    <message>
         <source>Unexpected argument &apos;%1&apos;.</source>
         <translation>Argument inattendu « %1 ».</translation>
     </message>

@@ -3,6 +3,7 @@
 #include "controls/paste_text.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "controls/controls.h"
@@ -14,90 +15,217 @@ namespace {
 constexpr std::string_view kDigitButtons[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
 constexpr int kLargestExponent = 293;
 
+constexpr std::string_view kNoBreakSpace = "\u00A0";
+constexpr std::string_view kNarrowNoBreakSpace = "\u202F";
+constexpr std::string_view kThinSpace = "\u2009";
+constexpr std::string_view kMinusSign = "\u2212";
+constexpr std::string_view kRightQuote = "\u2019";
+
+// Also the marks of writing direction that some locales put before a minus
+// sign (U+200E, U+200F, U+061C): invisible, and no part of the number.
+constexpr std::string_view kBlanks[] = {
+    " ", "\t", "\r", "\n", "\f", "\v", kNoBreakSpace, kNarrowNoBreakSpace, kThinSpace, "\u200E", "\u200F", "\u061C"};
+
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view Trimmed(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
-}
-
-// The text with group separators dropped and the decimal separator as ".".
-// Where the locale groups with "." and the text holds no decimal separator
-// of the locale, its "." is the point: what Quarnel itself copies, and what
-// most documents write, pastes as it reads.
-std::string Normalised(std::string_view text, std::string_view decimal, std::string_view group) {
-    const bool hasDecimal = !decimal.empty() && text.find(decimal) != std::string_view::npos;
-    const bool dropGroups = !group.empty() && (group != "." || hasDecimal);
-    std::string plain;
-    for (std::size_t i = 0; i < text.size();) {
-        const std::string_view rest = text.substr(i);
-        if (dropGroups && rest.starts_with(group)) {
-            i += group.size();
-        } else if (hasDecimal && rest.starts_with(decimal)) {
-            plain += '.';
-            i += decimal.size();
-        } else {
-            plain += text[i++];
+    for (bool trimmed = true; trimmed && !text.empty();) {
+        trimmed = false;
+        for (const std::string_view blank : kBlanks) {
+            if (text.starts_with(blank)) text.remove_prefix(blank.size()), trimmed = true;
+            if (text.ends_with(blank)) text.remove_suffix(blank.size()), trimmed = true;
         }
     }
-    return plain;
+    return text;
 }
 
-}  // namespace
+// One way of reading a text: what stands for the point, what between groups.
+struct Reading {
+    std::string_view decimal;
+    std::array<std::string_view, 4> groups{};
+    std::size_t groupCount = 0;
+};
 
-std::optional<std::vector<std::string_view>> PasteKeys(std::string_view text, std::string_view decimalSeparator,
-                                                       std::string_view groupSeparator) {
-    const std::string number = Normalised(Trimmed(text), decimalSeparator, groupSeparator);
-    const std::size_t n = number.size();
-    std::size_t i = 0;
-    auto takeSign = [&] {
-        const bool negative = i < n && number[i] == '-';
-        if (i < n && (number[i] == '+' || number[i] == '-')) ++i;
-        return negative;
+Reading LocaleReading(std::string_view decimal, std::string_view group) {
+    Reading reading{decimal};
+    auto add = [&](std::string_view g) {
+        if (!g.empty() && g != decimal) reading.groups[reading.groupCount++] = g;
     };
+    add(group);
+    // Documents write a locale's thin group space as whatever space they have.
+    const bool spaceGroups =
+        group == " " || group == kNoBreakSpace || group == kNarrowNoBreakSpace || group == kThinSpace;
+    if (spaceGroups) {
+        for (const std::string_view space : {std::string_view(" "), kNoBreakSpace, kNarrowNoBreakSpace}) {
+            if (space != group) add(space);
+        }
+    } else if (group == kRightQuote) {
+        add("'");
+    } else if (group == "'") {
+        add(kRightQuote);
+    }
+    return reading;
+}
 
-    std::vector<std::string_view> keys;
-    const bool negative = takeSign();
+// A number as one reading sees it: the mantissa's digits and point, the
+// exponent's digits.
+struct Number {
+    bool negative = false;
+    std::string mantissa;
+    bool hasExponent = false;
+    bool negativeExponent = false;
+    std::string_view exponent;
+    bool operator==(const Number&) const = default;
+};
+
+class Scanner {
+public:
+    explicit Scanner(std::string_view text) : text_(text) {}
+    bool AtEnd() const { return i_ == text_.size(); }
+    bool Digit() const { return !AtEnd() && IsDigit(text_[i_]); }
+    char Take() { return text_[i_++]; }
+    std::size_t Position() const { return i_; }
+    std::string_view From(std::size_t start) const { return text_.substr(start, i_ - start); }
+    bool Skip(std::string_view s) {
+        if (s.empty() || !text_.substr(i_).starts_with(s)) return false;
+        i_ += s.size();
+        return true;
+    }
+    // A sign, if one stands here; true for a minus.
+    bool Sign() {
+        if (Skip("+")) return false;
+        return Skip("-") || Skip(kMinusSign);
+    }
+
+private:
+    std::string_view text_;
+    std::size_t i_ = 0;
+};
+
+std::optional<Number> Read(std::string_view text, const Reading& reading) {
+    Scanner in(text);
+    Number number;
+    number.negative = in.Sign();
     bool point = false;
-    int digits = 0;
-    for (; i < n; ++i) {
-        if (IsDigit(number[i])) {
-            keys.push_back(kDigitButtons[number[i] - '0']);
+    bool grouped = false;
+    std::size_t run = 0;  // digits since the start or the last group separator
+    std::size_t digits = 0;
+    auto isGroup = [&] {
+        for (std::size_t g = 0; g < reading.groupCount; ++g) {
+            if (in.Skip(reading.groups[g])) return true;
+        }
+        return false;
+    };
+    while (!in.AtEnd()) {
+        if (in.Digit()) {
+            number.mantissa += in.Take();
+            ++run;
             ++digits;
-        } else if (number[i] == '.' && !point) {
-            keys.push_back("CDot");
+        } else if (!point && in.Skip(reading.decimal)) {
+            if (grouped && run != 3) return std::nullopt;
+            number.mantissa += '.';
             point = true;
+        } else if (!point && isGroup()) {
+            // The first group holds one to three digits and no leading zero,
+            // every later one three.
+            if (grouped ? run != 3 : run == 0 || run > 3 || number.mantissa[number.mantissa.size() - run] == '0') {
+                return std::nullopt;
+            }
+            grouped = true;
+            run = 0;
         } else {
             break;
         }
     }
-    if (digits == 0) return std::nullopt;
-    if (negative) keys.push_back("CSign");
-    if (i == n) return keys;
+    if (digits == 0 || (grouped && !point && run != 3)) return std::nullopt;
+    if (in.AtEnd()) return number;
 
-    if (number[i] != 'E' && number[i] != 'e') return std::nullopt;
-    ++i;
-    keys.push_back("CExponent");
-    if (takeSign()) keys.push_back("CSign");
-    const std::size_t exponentStart = i;
+    const char e = in.Take();
+    if (e != 'E' && e != 'e') return std::nullopt;
+    number.hasExponent = true;
+    number.negativeExponent = in.Sign();
+    const std::size_t start = in.Position();
     int exponent = 0;
-    for (; i < n && IsDigit(number[i]); ++i) {
-        exponent = std::min(exponent * 10 + (number[i] - '0'), kLargestExponent + 1);
-        keys.push_back(kDigitButtons[number[i] - '0']);
+    while (in.Digit()) exponent = std::min(exponent * 10 + (in.Take() - '0'), kLargestExponent + 1);
+    number.exponent = in.From(start);
+    if (number.exponent.empty() || !in.AtEnd() || exponent > kLargestExponent) return std::nullopt;
+    return number;
+}
+
+// What a key press may change: a key that changes none of it changes
+// nothing when pressed again.
+struct Snapshot {
+    std::string display;
+    OperatorLabel label;
+    bool flags[6];
+    double powerBase, accumulator;
+    std::string pendingOperator;
+    explicit Snapshot(const Calculator& c)
+        : display(c.Display()),
+          label(c.Label()),
+          flags{c.StartNew, c.HasPoint, c.ErrorState, c.ExponentMode, c.DisplayFull, c.AwaitingOperand},
+          powerBase(c.PowerBase),
+          accumulator(c.Accumulator),
+          pendingOperator(c.PendingOperator) {}
+    bool operator==(const Snapshot& o) const {
+        return display == o.display && label == o.label && std::equal(flags, flags + 6, o.flags) &&
+               powerBase == o.powerBase && accumulator == o.accumulator && pendingOperator == o.pendingOperator;
     }
-    if (i == exponentStart || i != n || exponent > kLargestExponent) return std::nullopt;
+};
+
+bool IsEntryKey(std::string_view key) { return key == "CDot" || (key.size() == 2 && IsDigit(key[1])); }
+
+}  // namespace
+
+std::optional<std::vector<std::string_view>> PasteKeys(std::string_view text, std::string_view decimalSeparator,
+                                                       std::string_view groupSeparator, PasteSource source) {
+    if (text.size() > kLongestPaste) return std::nullopt;
+    text = Trimmed(text);
+    const Reading own{"."};
+    const Reading quarnel{".", {","}, 1};
+    const Reading local = LocaleReading(decimalSeparator, groupSeparator);
+
+    std::optional<Number> number;
+    if (source == PasteSource::OwnCopy) {
+        number = Read(text, own);
+    } else {
+        number = Read(text, local);
+        const std::optional<Number> other = Read(text, quarnel);
+        if (!number) {
+            number = other;
+        } else if (other && *other != *number) {
+            return std::nullopt;  // "1.234" under de_DE: a thousand, or one and a bit
+        }
+    }
+    if (!number) return std::nullopt;
+
+    std::vector<std::string_view> keys;
+    keys.reserve(number->mantissa.size() + number->exponent.size() + 4);
+    for (const char c : number->mantissa) keys.push_back(c == '.' ? "CDot" : kDigitButtons[c - '0']);
+    if (number->negative) keys.push_back("CSign");
+    if (!number->hasExponent) return keys;
+    keys.push_back("CExponent");
+    if (number->negativeExponent) keys.push_back("CSign");
+    for (const char c : number->exponent) keys.push_back(kDigitButtons[c - '0']);
     return keys;
 }
 
 bool PasteText(Calculator& calculator, std::string_view text, std::string_view decimalSeparator,
-               std::string_view groupSeparator) {
-    const auto keys = PasteKeys(text, decimalSeparator, groupSeparator);
+               std::string_view groupSeparator, PasteSource source) {
+    const auto keys = PasteKeys(text, decimalSeparator, groupSeparator, source);
     if (!keys) return false;
+    std::string_view previous;
+    bool previousChangedNothing = false;
     for (const std::string_view key : *keys) {
+        if (calculator.ErrorState) break;  // every key is locked
+        // A digit or point on a full display returns before it looks at anything.
+        if (IsEntryKey(key) && calculator.DisplayFull) continue;
+        if (key == previous && previousChangedNothing) continue;  // "0000" on a display of "0"
         const bool hadExponent = calculator.ExponentMode;
+        const Snapshot before(calculator);
         FindControl(key)->click(calculator);
+        previousChangedNothing = Snapshot(calculator) == before;
+        previous = key;
         // Where the rules refuse EXP (after "=", on 0, ...) the exponent's
         // sign and digits would land in the mantissa: typing stops here.
         if (key == "CExponent" && (hadExponent || !calculator.ExponentMode)) break;

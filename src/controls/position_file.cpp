@@ -23,25 +23,43 @@ void ToLittleEndian(std::int32_t value, unsigned char* b) {
     for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
-// Opens the position file only when it is a regular file (or a link to one).
-// O_NONBLOCK keeps the open of a FIFO from waiting for its other end, and
-// O_NOCTTY keeps a terminal from becoming ours; the type is checked on the
-// descriptor itself, so nothing can swap the file in between.
-int OpenRegularFile(const std::string& path, int flags) {
-    const int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) return -1;
-    struct stat status {};
-    if (::fstat(fd, &status) != 0 || !S_ISREG(status.st_mode)) {
-        ::close(fd);
-        return -1;
+// Opens the position file only when the name itself is a regular file. The
+// name is looked at with lstat before anything opens it, so a device under
+// it is never opened (some act on open); the open follows no link in the
+// last component, and the descriptor must then be the very file that lstat
+// saw, so nothing swapped in between is read or written. A missing file is
+// created only where nothing stands, and the creation follows no link
+// either. O_NONBLOCK and O_NOCTTY are for a FIFO or a terminal swapped in
+// after all: the open neither waits nor takes a controlling terminal.
+int OpenRegularFile(const std::string& path, int flags, bool create) {
+    constexpr int kAlways = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // A second round only where a file came into being between lstat and open.
+    for (int round = 0; round < 2; ++round) {
+        struct stat named {};
+        if (::lstat(path.c_str(), &named) != 0) {
+            if (errno != ENOENT || !create) return -1;
+            const int fd = ::open(path.c_str(), flags | kAlways | O_CREAT | O_EXCL, 0666);
+            if (fd >= 0 || errno != EEXIST) return fd;
+            continue;
+        }
+        if (!S_ISREG(named.st_mode)) return -1;
+        const int fd = ::open(path.c_str(), flags | kAlways);
+        if (fd < 0) return -1;
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
+            opened.st_ino != named.st_ino) {
+            ::close(fd);
+            return -1;
+        }
+        return fd;
     }
-    return fd;
+    return -1;
 }
 
 }  // namespace
 
 std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
-    const int fd = OpenRegularFile(path, O_RDONLY);
+    const int fd = OpenRegularFile(path, O_RDONLY, false);
     if (fd < 0) return std::nullopt;
     std::array<unsigned char, 8> bytes{};
     std::size_t got = 0;
@@ -58,7 +76,7 @@ std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
 
 bool WritePositionFile(const std::string& path, SavedPosition position) {
     // No O_TRUNC: bytes behind the first eight belong to whoever put them there.
-    const int fd = OpenRegularFile(path, O_WRONLY | O_CREAT);
+    const int fd = OpenRegularFile(path, O_WRONLY, true);
     if (fd < 0) return false;
     std::array<unsigned char, 8> bytes{};
     ToLittleEndian(position.top, bytes.data());

@@ -18,8 +18,11 @@ struct SavedPosition {
     bool operator==(const SavedPosition&) const = default;
 };
 
-// Both read and write only a regular file, or one a symbolic link leads to:
-// a FIFO, a device, a socket or a folder in its place is left alone.
+// Both read and write only a regular file under the name itself: a symbolic
+// link (wherever it leads), a FIFO, a device, a socket or a folder in its
+// place is neither opened nor changed, and the window opens at its design
+// place. Another user's link in a shared folder thus cannot turn the save
+// into a write to a file of ours.
 // Nothing when the file is missing, unreadable or shorter than eight bytes.
 std::optional<SavedPosition> ReadPositionFile(const std::string& path);
 // Replaces the first eight bytes and keeps any after them; creates a

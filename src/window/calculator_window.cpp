@@ -5,12 +5,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <ctime>
@@ -20,8 +18,8 @@
 #include "controls/controls.h"
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
-#include "controls/paste_text.h"
 #include "controls/twips.h"
+#include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
@@ -170,13 +168,9 @@ void CalculatorWindow::BuildControls() {
     display_->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void CalculatorWindow::CopyDisplay() { QGuiApplication::clipboard()->setText(display_->text()); }
+void CalculatorWindow::CopyDisplay() { CopyNumber(display_->text()); }
 
-void CalculatorWindow::PasteClipboard() {
-    const QLocale locale;
-    PasteText(calculator_, QGuiApplication::clipboard()->text().toStdString(), locale.decimalPoint().toStdString(),
-              locale.groupSeparator().toStdString());
-}
+void CalculatorWindow::PasteClipboard() { PasteNumber(calculator_); }
 
 // Ctrl+C copies the display and Ctrl+V or Shift+Insert pastes into it
 // wherever the focus is; the key still goes on to the widget and its key

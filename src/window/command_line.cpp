@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "window/translations.h"
@@ -20,6 +22,62 @@ constexpr const char* kQtOptionsWithValue[] = {
     "qwindowtitle",       "title",         "session", "style",           "stylesheet", "name",        "visual",
     "qmljsdebugger"};
 constexpr const char* kQtFlags[] = {"reverse", "testability", "widgetcount", "sync", "nograb", "dograb"};
+
+bool TakesValue(std::string_view name) {
+    if (name == "platform" || name == "display") return true;
+    for (const char* option : kQtOptionsWithValue) {
+        if (name == option) return true;
+    }
+    return false;
+}
+
+// Qt reads an option with a value only as "-name value" (or "--name
+// value"): "-name=value" it passes over, and the program would then count
+// on a platform or a display that Qt never sees. Each such option is
+// handed on in the form Qt reads; everything else stays as it was.
+std::vector<std::string> InQtsForm(int argc, char** argv) {
+    std::vector<std::string> arguments;
+    for (int i = 0; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        std::string_view name = argument;
+        if (i == 0 || !name.starts_with('-') || name == "--") {
+            arguments.emplace_back(argument);
+            if (name == "--") arguments.insert(arguments.end(), argv + i + 1, argv + argc);
+            if (name == "--") break;
+            continue;
+        }
+        name.remove_prefix(name.starts_with("--") ? 2 : 1);
+        const std::size_t equals = name.find('=');
+        if (equals == std::string_view::npos || !TakesValue(name.substr(0, equals))) {
+            arguments.emplace_back(argument);
+            continue;
+        }
+        arguments.push_back("-" + std::string(name.substr(0, equals)));
+        arguments.emplace_back(name.substr(equals + 1));
+    }
+    return arguments;
+}
+
+// Set, and not to the empty text, which means nothing to anyone.
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value != nullptr && *value != '\0';
+}
+
+QByteArray startFailure;  // made while the translations are installed
+QtMessageHandler qtsHandler = nullptr;
+
+void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type != QtFatalMsg) {
+        qtsHandler(type, context, message);
+        return;
+    }
+    // Qt's own words first: they name the plugins there are.
+    qtsHandler(QtCriticalMsg, context, message);
+    std::fputs(startFailure.constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
@@ -62,6 +120,11 @@ Choice Parse() {
     for (const char* name : kQtFlags) addHidden(name, QString());
 
     if (!parser.parse(QCoreApplication::arguments())) return {UsageError(parser.errorText())};
+    for (const QString& name : parser.optionNames()) {
+        if (TakesValue(name.toStdString()) && parser.value(name).isEmpty()) {
+            return {UsageError(QCoreApplication::translate("quarnel", "Empty value for '-%1'.").arg(name))};
+        }
+    }
     if (!parser.positionalArguments().isEmpty()) {
         return {UsageError(QCoreApplication::translate("quarnel", "Unexpected argument '%1'.")
                                .arg(parser.positionalArguments().constFirst()))};
@@ -78,9 +141,10 @@ Choice Parse() {
 }
 
 std::optional<int> ChooseWindowSystem(const Choice& choice) {
-    const bool platformChosen = choice.platformNamed || std::getenv("QT_QPA_PLATFORM");
-    const bool x11 = choice.displayNamed || std::getenv("DISPLAY");
-    const bool wayland = std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (!IsSet("QT_QPA_PLATFORM")) qunsetenv("QT_QPA_PLATFORM");
+    const bool platformChosen = choice.platformNamed || IsSet("QT_QPA_PLATFORM");
+    const bool x11 = choice.displayNamed || IsSet("DISPLAY");
+    const bool wayland = IsSet("WAYLAND_DISPLAY");
     if (!platformChosen && !x11 && !wayland) {
         Complain(QCoreApplication::translate("quarnel",
                                              "needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, "
@@ -96,19 +160,37 @@ std::optional<int> ChooseWindowSystem(const Choice& choice) {
 
 }  // namespace
 
-std::optional<int> ReadCommandLine(int argc, char** argv, Translations& translations) {
+std::optional<int> ReadCommandLine(int& argc, char**& argv, Translations& translations) {
+    // For QApplication, kept to the end of the program as argv would be.
+    static std::vector<std::string> qtArguments;
+    static std::vector<char*> qtArgv;
+    qtArguments = InQtsForm(argc, argv);
+    for (std::string& argument : qtArguments) qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    argc = static_cast<int>(qtArguments.size());
+    argv = qtArgv.data();
+
     // The application may take options out of the arguments it is given:
     // give it a copy, so that QApplication sees them all.
-    std::vector<char*> arguments(argv, argv + argc);
-    arguments.push_back(nullptr);
+    std::vector<char*> arguments(qtArgv);
     int count = argc;
     QCoreApplication application(count, arguments.data());
     translations.Install();
     QCoreApplication::setApplicationName(QStringLiteral("quarnel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
+    startFailure = QStringLiteral("quarnel: %1\n")
+                       .arg(QCoreApplication::translate(
+                           "quarnel",
+                           "the window system could not be started: no such platform plugin, or no display "
+                           "server where DISPLAY, WAYLAND_DISPLAY or -display point"))
+                       .toLocal8Bit();
     const Choice choice = Parse();
     if (choice.exitStatus) return choice.exitStatus;
     return ChooseWindowSystem(choice);
 }
+
+void GuardWindowSystemStart() { qtsHandler = qInstallMessageHandler(EndOnFatal); }
+
+void WindowSystemStarted() { qInstallMessageHandler(qtsHandler); }
 
 }  // namespace quarnel

@@ -6,20 +6,36 @@
 
 #include "window/calculator_window.h"
 #include "window/command_line.h"
+#include "window/ending_signals.h"
 #include "window/glyph_fonts.h"
 #include "window/session_end.h"
 #include "window/translations.h"
 #include "window/x11_desktop.h"
 
+namespace {
+
+// Before the initialisers of every library, Qt's among them: from here on
+// an ending signal ends the program with status 0.
+void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(); }
+[[gnu::section(".preinit_array"), gnu::used]] constexpr auto kCatchFirst = &CatchEndingSignalsFirst;
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    quarnel::CatchEndingSignals();
     quarnel::Translations translations;
     if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translations)) return *status;
     std::string startupId = quarnel::TakeStartupId();  // before Qt takes it out of the environment
+    if (quarnel::EndingSignalArrived()) return 0;
+    quarnel::GuardWindowSystemStart();
     QApplication application(argc, argv);
+    quarnel::WindowSystemStarted();
+    if (quarnel::EndingSignalArrived()) return 0;
     translations.Install();
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;
     window.SetStartupId(std::move(startupId));
+    // A signal from here on waits in SessionEnd's pipe and closes the window.
     const quarnel::SessionEnd sessionEnd(window);
     window.show();
     return QApplication::exec();

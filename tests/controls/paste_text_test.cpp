@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "controls/controls.h"
 #include "play.h"
 
 namespace quarnel {
@@ -19,6 +20,7 @@ struct KeysCase {
     const char* keys;  // "refused" for no number
     const char* decimal = ".";
     const char* group = ",";
+    PasteSource source = PasteSource::Other;
 };
 std::ostream& operator<<(std::ostream& out, const KeysCase& c) { return out << c.name; }
 
@@ -33,11 +35,17 @@ class PasteKeysTable : public ::testing::TestWithParam<KeysCase> {};
 
 TEST_P(PasteKeysTable, TypesTheNumberOrNothing) {
     const KeysCase& c = GetParam();
-    EXPECT_EQ(Joined(PasteKeys(c.text, c.decimal, c.group)), c.keys) << '"' << c.text << '"';
+    EXPECT_EQ(Joined(PasteKeys(c.text, c.decimal, c.group, c.source)), c.keys) << '"' << c.text << '"';
 }
 
-// U+202F, the narrow no-break space that groups French digits.
-#define NNBSP "\xE2\x80\xAF"
+// U+202F, the narrow no-break space that groups French digits; U+00A0,
+// U+2009, U+2212 and U+2019.
+#define NNBSP "\u202F"
+#define NBSP "\u00A0"
+#define THIN "\u2009"
+#define MINUS "\u2212"
+#define RQUOTE "\u2019"
+constexpr PasteSource kOwn = PasteSource::OwnCopy;
 
 INSTANTIATE_TEST_SUITE_P(
     Paste, PasteKeysTable,
@@ -49,10 +57,38 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"LeadingPoint", ".5", "CDot C5"}, KeysCase{"LeadingZerosTypedAsTheyStand", "007", "C0 C0 C7"},
         KeysCase{"LongExponentOfLeadingZeros", "1e0293", "C1 CExponent C0 C2 C9 C3"},
         KeysCase{"EnglishGroups", "1,234,567.5", "C1 C2 C3 C4 C5 C6 C7 CDot C5"},
-        KeysCase{"EnglishCommaIsAGroupSeparator", "1,5", "C1 C5"},
+        KeysCase{"EnglishGroupsOfThree", "1,234,567", "C1 C2 C3 C4 C5 C6 C7"},
+        KeysCase{"EnglishGroupsThenPoint", "1,234.5", "C1 C2 C3 C4 CDot C5"},
+        KeysCase{"EnglishCommaBetweenTooFewDigits", "3,14", "refused"},
+        KeysCase{"EnglishLeadingComma", ",5", "refused"}, KeysCase{"EnglishOneDigitGroup", "1,5", "refused"},
+        KeysCase{"EnglishFirstGroupTooLong", "1234,567", "refused"},
+        KeysCase{"EnglishIndianGrouping", "12,34,567", "refused"},
+        KeysCase{"EnglishGroupWithLeadingZero", "0,123", "refused"},
+        KeysCase{"EnglishTrailingComma", "1,234,", "refused"}, KeysCase{"EnglishDoubleComma", "1,,234", "refused"},
+        KeysCase{"EnglishGroupInTheFraction", "1.234,567", "refused"},
         KeysCase{"GermanGroupsAndComma", "-1.234,5", "C1 C2 C3 C4 CDot C5 CSign", ",", "."},
         KeysCase{"GermanPointWithoutCommaIsThePoint", "12.5", "C1 C2 CDot C5", ",", "."},
         KeysCase{"GermanComma", "12,5", "C1 C2 CDot C5", ",", "."},
+        KeysCase{"GermanPointThatMayBeAGroup", "1.234", "refused", ",", "."},
+        KeysCase{"GermanCommaThatMayBeAnEnglishGroup", "1,234", "refused", ",", "."},
+        KeysCase{"GermanGroupsOnly", "1.234.567", "C1 C2 C3 C4 C5 C6 C7", ",", "."},
+        KeysCase{"GermanPointBeforeAZero", "0.250", "C0 CDot C2 C5 C0", ",", "."},
+        KeysCase{"QuarnelsOwnCopyUnderGerman", "1.234", "C1 CDot C2 C3 C4", ",", ".", kOwn},
+        KeysCase{"QuarnelsOwnCopyHasNoGroups", "1,234", "refused", ".", ",", kOwn},
+        KeysCase{"SwissApostrophe", "1'234.5", "C1 C2 C3 C4 CDot C5", ".", RQUOTE},
+        KeysCase{"SwissRightQuote", "1" RQUOTE "234.5", "C1 C2 C3 C4 CDot C5", ".", RQUOTE},
+        KeysCase{"FrenchPlainSpaceGroups", "1 234 567,5", "C1 C2 C3 C4 C5 C6 C7 CDot C5", ",", NNBSP},
+        KeysCase{"FrenchNoBreakSpaceGroups", "-1" NBSP "234", "C1 C2 C3 C4 CSign", ",", NNBSP},
+        KeysCase{"NarrowSpaceWhereTheLocaleHasANoBreakSpace", "1" NNBSP "234", "C1 C2 C3 C4", ",", NBSP},
+        KeysCase{"FrenchEnglishNumber", "1,234.5", "C1 C2 C3 C4 CDot C5", ",", NNBSP},
+        KeysCase{"FrenchCommaThatMayBeAnEnglishGroup", "1,234", "refused", ",", NNBSP},
+        KeysCase{"UnicodeBlanksAround", NBSP NNBSP "12" THIN NBSP, "C1 C2"},
+        KeysCase{"UnicodeMinus", MINUS "5e" MINUS "3", "C5 CSign CExponent CSign C3", ",", NBSP},
+        KeysCase{"DirectionMarkBeforeTheMinus", "\u200E" MINUS "2.5", "C2 CDot C5 CSign"},
+        KeysCase{"DirectionMarkInside", "2\u200E5", "refused"}, KeysCase{"ArabicIndicDigits", "\u0663", "refused"},
+        KeysCase{"FullwidthDigits", "\uFF11\uFF12", "refused"},
+        KeysCase{"DevanagariDigitAmongOurs", "1\u0967", "refused"},
+        KeysCase{"SpaceIsNoEnglishGroup", "1 234", "refused"},
         KeysCase{"FrenchNarrowSpaceGroups", "1" NNBSP "234,5", "C1 C2 C3 C4 CDot C5", ",", NNBSP},
         KeysCase{"FrenchPoint", "0.25", "C0 CDot C2 C5", ",", NNBSP},
         KeysCase{"NoGroupSeparator", "1234", "C1 C2 C3 C4", ".", ""}, KeysCase{"Empty", "", "refused"},
@@ -65,9 +101,17 @@ INSTANTIATE_TEST_SUITE_P(
         KeysCase{"TrailingText", "12 apples", "refused"}, KeysCase{"ExponentAbove293", "1e294", "refused"},
         KeysCase{"NegativeExponentAbove293", "1e-300", "refused"},
         KeysCase{"ExponentBeyondAnyInteger", "1e99999999999999999999", "refused"},
-        KeysCase{"PointAndCommaUnderEnglish", "1.5,5", "C1 CDot C5 C5"},
+        KeysCase{"PointAndCommaUnderEnglish", "1.5,5", "refused"},
         KeysCase{"CommaAndPointUnderFrench", "1,5.5", "refused", ",", NNBSP}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(PasteLength, ATextLongerThanTheBoundIsNoNumber) {
+    const std::string longest(kLongestPaste, '1');
+    ASSERT_TRUE(PasteKeys(longest, ".", ","));
+    EXPECT_EQ(PasteKeys(longest, ".", ",")->size(), kLongestPaste);
+    EXPECT_FALSE(PasteKeys(longest + "1", ".", ","));
+    EXPECT_FALSE(PasteKeys(std::string(kLongestPaste, ' ') + "1", ".", ","));  // blanks count too
+}
 
 // The clipboard text entered into a calculator prepared by a key script,
 // then more keys; the state line afterwards.
@@ -92,7 +136,24 @@ TEST_P(PasteTextTable, EntersAsTyped) {
     const std::string expected = std::string(c.state) == "unchanged" ? unchanged : c.state;
     EXPECT_EQ(session.StateLine(), expected) << c.before << " | \"" << c.text << "\" | " << c.after;
     EXPECT_EQ(accepted, PasteKeys(c.text, ".", ",").has_value());
+    // Every key clicked, also those the paste leaves out as refused anyway,
+    // comes to the same.
+    ScriptSession typed;
+    Play(typed, c.before);
+    for (const std::string_view key : PasteKeys(c.text, ".", ",").value_or(std::vector<std::string_view>{})) {
+        const bool hadExponent = typed.calculator.ExponentMode;
+        FindControl(key)->click(typed.calculator);
+        if (key == "CExponent" && (hadExponent || !typed.calculator.ExponentMode)) break;
+    }
+    Play(typed, c.after);
+    EXPECT_EQ(typed.StateLine(), session.StateLine());
 }
+
+// Runs of keys that typing mostly refuses, near the length bound.
+const std::string kManyZerosThenSeven = std::string(4000, '0') + "7";
+const std::string kManyZeros = std::string(4000, '0');
+const std::string kExponentOfManyZeros = "1e" + std::string(4000, '0') + "5";
+const std::string kLongFraction = "0." + std::string(4000, '0') + "1";
 
 INSTANTIATE_TEST_SUITE_P(
     Paste, PasteTextTable,
@@ -121,6 +182,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{"ExpRefusedAfterEqualsEndsTheTyping", "C2 CEqual", "5e3", "", "5\t\tTerminal 14\t000000\t2\t=\tD00"},
         EntryCase{"ZeroMantissaTakesNoExponent", "", "0e5", "", "0\t\tTerminal 14\t000000\t0\t+\tD00"},
         EntryCase{"IntoAnOpenExponentField", "C2 CExponent", "1", "", "2E+001\t\tTerminal 14\t000100\t0\t+\tD00"},
+        EntryCase{"ManyLeadingZeros", "", kManyZerosThenSeven.c_str(), "", "7\t\tTerminal 14\t000000\t0\t+\tD00"},
+        EntryCase{"ManyZerosAfterATypedNumber", "C1 C2", kManyZeros.c_str(), "",
+                  "120000000000000\t\tTerminal 14\t000010\t0\t+\tD00"},
+        EntryCase{"ManyZerosAfterAResult", "C6 CMultiply C7 CEqual", kManyZeros.c_str(), "",
+                  "0\t\tTerminal 14\t000000\t42\t=\tD00"},
+        EntryCase{"ExponentOfManyLeadingZeros", "", kExponentOfManyZeros.c_str(), "",
+                  "1E+005\t\tTerminal 14\t000100\t0\t+\tD00"},
+        EntryCase{"FractionBeyondTheDisplay", "", kLongFraction.c_str(), "",
+                  "0.000000000000000\t\tTerminal 14\t010010\t0\t+\tD00"},
         EntryCase{"SecondExponentEndsTheTyping", "C2 CExponent C1", "3e5", "",
                   "2E+013\t\tTerminal 14\t000100\t0\t+\tD00"}),
     [](const auto& info) { return std::string(info.param.name); });

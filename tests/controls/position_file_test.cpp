@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -110,6 +111,14 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
         {"a FIFO", [](const std::string& p) { return ::mkfifo(p.c_str(), 0666) == 0 ? -1 : -2; }, fs::file_type::fifo},
         {"a link to /dev/null", [](const std::string& p) { return MakeLink(p, "/dev/null"); },
          fs::file_type::character},
+        {"a link to a regular file",
+         [](const std::string& p) {
+             std::ofstream(p + ".target") << "12345678";
+             return MakeLink(p, (p + ".target").c_str());
+         },
+         fs::file_type::regular},
+        {"a dangling link", [](const std::string& p) { return MakeLink(p, (p + ".target").c_str()); },
+         fs::file_type::not_found},
         {"a link to /dev/zero", [](const std::string& p) { return MakeLink(p, "/dev/zero"); },
          fs::file_type::character},
         {"a socket", MakeSocket, fs::file_type::socket},
@@ -122,8 +131,13 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
         EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << odd.what;
         EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << odd.what;
         EXPECT_EQ(fs::status(path_).type(), odd.type) << odd.what;
+        if (fs::exists(path_ + ".target")) {
+            std::ifstream in(path_ + ".target");
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "12345678") << odd.what;
+        }
         if (held >= 0) ::close(held);
         fs::remove(path_);
+        fs::remove(path_ + ".target");
     }
 }
 
@@ -137,6 +151,34 @@ TEST_F(PositionFile, AFifoWithAReaderGetsNothing) {
     EXPECT_LE(::read(reader, &byte, 1), 0);  // nothing was written into it
     EXPECT_EQ(ReadPositionFile(path_), std::nullopt);
     ::close(reader);
+}
+
+// Not even opened: a device may act on the open alone. inotify sees every
+// open of a FIFO or of the file a link leads to.
+TEST_F(PositionFile, ANameThatIsNoRegularFileIsNeverOpened) {
+    const std::string target = path_ + ".target";
+    std::ofstream(target) << "12345678";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0); }},
+        {"a link to a regular file", [&] { fs::create_symlink(target, path_); }},
+    };
+    const testing::AlarmGuard alarm(20);
+    for (const auto& [what, make] : cases) {
+        make();
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(watch, 0);
+        const std::string watched = fs::is_fifo(path_) ? path_ : target;
+        ASSERT_GE(::inotify_add_watch(watch, watched.c_str(), IN_OPEN), 0);
+        EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << what;
+        EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << what;
+        alignas(inotify_event) char events[4096];
+        EXPECT_LT(::read(watch, events, sizeof events), 0) << what << ": opened";
+        // A plain open shows that the watch would have seen one.
+        ::close(::open(watched.c_str(), O_RDONLY | O_NONBLOCK));
+        EXPECT_GT(::read(watch, events, sizeof events), 0) << what;
+        ::close(watch);
+        fs::remove(path_);
+    }
 }
 
 }  // namespace

@@ -97,6 +97,9 @@ build_id=$(readelf -n "$program" | sed -n 's/.*Build ID: //p')
 # package's and the metainfo's newest release.
 [ "$(env -u DISPLAY -u WAYLAND_DISPLAY "$program" --version)" = "quarnel $version" ] ||
     fail "quarnel --version does not print the package version $version"
+# The autopkgtest's smoke test, on the package's own files.
+echo "== debian/tests/smoke on the package's files"
+debian/tests/smoke "$program" || fail "the smoke test fails on the package's files"
 release=$(grep -o -m 1 '<release version="[^"]*"' data/org.quarnel.Quarnel.metainfo.xml | cut -d '"' -f 2)
 [ "$release" = "$version" ] || fail "the metainfo's newest release is $release, the package's $version"
 

@@ -304,9 +304,15 @@ TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
         session.Run(c.name);
         std::string expected = session.StateLine();
         std::string actual = StateLine(window.calculator());
-        if (c.name == "CRandom") {  // a different generator: compare all but the number
-            expected.erase(0, expected.find('\t'));
-            actual.erase(0, actual.find('\t'));
+        if (c.name == "CRandom") {
+            // A different generator: compare all but the number and the flags
+            // that follow its text (point, exponent form, full display).
+            for (std::string* line : {&expected, &actual}) {
+                line->erase(0, line->find('\t'));
+                std::size_t flags = 0;
+                for (int field = 0; field < 3; ++field) flags = line->find('\t', flags) + 1;
+                for (const std::size_t flag : {1, 3, 4}) (*line)[flags + flag] = '.';
+            }
         }
         EXPECT_EQ(actual, expected) << c.name;
         EXPECT_EQ(Display().toStdString(), window.calculator().Display()) << c.name;

@@ -41,6 +41,7 @@ while IFS='|' read -r name expected arguments wanted; do
     read -r -a words <<<"$arguments"
     run "${words[@]}"
     [ "$status" = "$expected" ] || fail "$name: status $status, expected $expected; stderr: $err"
+    [ "$status" -lt 128 ] || [ "$status" = 124 ] || fail "$name: ended by a signal (status $status)"
     case $wanted in
         out:*) [[ $out == *"${wanted#out:}"* ]] || fail "$name: standard output lacks '${wanted#out:}': $out" ;;
         err:*) [[ $err == *"${wanted#err:}"* ]] || fail "$name: standard error lacks '${wanted#err:}': $err" ;;
@@ -60,8 +61,20 @@ no display named anywhere|1||err:needs a graphical session
 -platform is a choice of display|124|-platform offscreen|
 --platform too|124|--platform offscreen|
 other Qt options pass through|124|-platform offscreen -style Fusion -reverse -qwindowtitle Q|
--platform reaches Qt|134|-platform no-such-plugin|err:no-such-plugin
--display reaches Qt|134|-display :no-such-display|err:could not connect to display
+platform with an empty name|2|-platform=|err:Empty value for '-platform'
+--platform with an empty name|2|--platform=|err:Empty value for '-platform'
+display with an empty name|2|-display=|err:Empty value for '-display'
+--display with an empty name|2|--display=|err:Empty value for '-display'
+-platform= is a choice of display|124|-platform=offscreen|
+--platform= too|124|--platform=offscreen|
+= forms of other Qt options pass through|124|--platform=offscreen --style=Fusion -qwindowtitle=Q|
+-platform reaches Qt|1|-platform no-such-plugin|err:no-such-plugin
+-platform= reaches Qt|1|-platform=no-such-plugin|err:no-such-plugin
+no plugin ends with a message of ours|1|--platform=no-such-plugin|err:the window system could not be started
+-display reaches Qt|1|-display :no-such-display|err:could not connect to display :no-such-display
+-display= reaches Qt|1|-display=:no-such-display|err:could not connect to display :no-such-display
+--display= reaches Qt|1|--display=:no-such-display|err:could not connect to display :no-such-display
+--display reaches Qt|1|--display :no-such-display|err:could not connect to display :no-such-display
 EOF
 
 # In the user's language: Quarnel's own texts, and Qt's where the system has
@@ -78,10 +91,26 @@ QT_QPA_PLATFORM=no-such-plugin "$binary" --version >out 2>err ||
 [ "$(cat out)" = "quarnel $version" ] || fail "--version printed '$(cat out)'"
 [ -s err ] && fail "--version wrote to standard error: $(cat err)"
 
-# -display alone names the X server.
+# An empty QT_QPA_PLATFORM is no choice: without a display that is the
+# ordinary message, with one the window opens there.
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM= timeout 2 "$binary" >out 2>err
+status=$?
+[ "$status" = 1 ] && grep -q 'needs a graphical session' err || fail "empty QT_QPA_PLATFORM: status $status; $(cat err)"
+
+# -display alone names the X server, in each of its forms, also where
+# DISPLAY names another.
 start_xvfb "$work" -screen 0 640x480x24
-run -display "$display"
-[ "$status" = 124 ] || fail "-display $display: status $status; stderr: $err"
+for form in "-display $display" "-display=$display" "--display=$display" "--display $display"; do
+    read -r -a words <<<"$form"
+    run "${words[@]}"
+    [ "$status" = 124 ] || fail "$form: status $status; stderr: $err"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:no-such-display timeout 2 "$binary" "${words[@]}" >out 2>err
+    status=$?
+    [ "$status" = 124 ] || fail "$form with another DISPLAY: status $status; stderr: $(cat err)"
+done
+env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= timeout 2 "$binary" >out 2>err
+status=$?
+[ "$status" = 124 ] || fail "empty QT_QPA_PLATFORM with DISPLAY: status $status; stderr: $(cat err)"
 # On Wayland with XWayland beside it, the window still goes through xcb.
 env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=no-such-compositor timeout 2 "$binary" >out 2>err
 status=$?

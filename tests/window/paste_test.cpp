@@ -11,6 +11,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include "controls/paste_text.h"
 #include "controls/script.h"
 #include "window/calculator_window.h"
 #include "window/shown_window.h"
@@ -57,7 +58,17 @@ const ClipboardCase kClipboard[] = {
     {"de_DE", "", "-1_234,5", "", "-1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
     {"de_DE", "", "0.75", "", "0.75\t\tTerminal 14\t010000\t0\t+\tD00"},
     {"fr_FR", "", "1_234,5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"fr_FR", "", "1,234.5", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+    {"fr_FR", "", "1,234.5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"fr_FR", "", "\u00A0-1 234\u202F567,5 ", "", "-1234567.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"en_US", "", "3,14", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+    {"en_US", "", ",5", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+    {"en_US", "", "1,234,567", "", "1234567\t\tTerminal 14\t000000\t0\t+\tD00"},
+    {"de_DE", "", "1.234", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
+    {"de_DE", "", "1.234,5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"de_DE", "", "12.5", "", "12.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"de_DE", "", "1.234.567", "", "1234567\t\tTerminal 14\t000000\t0\t+\tD00"},
+    {"de_CH", "", "1'234.5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"sv_SE", "", "\u22122,5", "", "-2.5\t\tTerminal 14\t010000\t0\t+\tD00"},
 };
 
 TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
@@ -73,6 +84,34 @@ TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
         EXPECT_EQ(State(), c.state) << c.locale << " | " << c.before << " | \"" << text.toStdString() << "\"";
         EXPECT_EQ(Display().toStdString(), window_->calculator().Display());
     }
+}
+
+// Quarnel's own Copy reads back as it showed, even where the locale would
+// read the same text from elsewhere as a thousand and more.
+TEST_F(Paste, OwnCopyPastesAsItShowedUnderAnyLocale) {
+    QLocale::setDefault(QLocale("de_DE"));
+    Click("C1 CDot C2 C3 C4");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.234");
+    Click("CClearAll");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "1.234");
+    // The same text from another program is refused.
+    Click("CClearAll");
+    QGuiApplication::clipboard()->setText("1.234");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "0");
+}
+
+TEST_F(Paste, AClipboardBeyondTheBoundChangesNothing) {
+    QLocale::setDefault(QLocale("en_US"));
+    Click("C4");
+    QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(kLongestPaste) + 1, '1'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "4");
+    QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(kLongestPaste), '1'));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Display(), "411111111111111");
 }
 
 TEST_F(Paste, ShiftInsertTheMenuAndAModeControlPasteToo) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
@@ -83,6 +84,16 @@ TEST_F(Placement, FarAwayPlacesComeWhollyInsideAgainstTheNearestEdges) {
     }
 }
 
+// The window stands still for `ms`, and then the timers due by then run. A
+// plain qWait may end right after the process was held up (a loaded
+// machine) without running them, and the window would seem never to have
+// settled.
+void StandStill(int ms) {
+    const QDeadlineTimer still(ms);
+    while (!still.hasExpired()) QTest::qWait(10);
+    QCoreApplication::processEvents();
+}
+
 // As Openbox does for full screen: the window manager moves the window (here
 // to the corner, keeping its size) and only then announces the new state.
 void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
@@ -105,7 +116,7 @@ TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     window.setFramePosition({300, 150});
     EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
     // Long enough to stand still, as a user's window does between a move and a maximise.
-    QTest::qWait(600);
+    StandStill(600);
     MoveThenChangeState(*window_, Qt::WindowMaximized);
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
@@ -126,7 +137,7 @@ TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
         QWindow& handle = *window.windowHandle();
         if (expectRight == 0) {
             EXPECT_EQ(handle.framePosition(), saved);
-            QTest::qWait(600);  // and it stays there
+            StandStill(600);  // and it stays there
             EXPECT_EQ(handle.framePosition(), saved);
         } else {
             EXPECT_TRUE(QTest::qWaitFor([&] { return handle.frameGeometry().right() + 1 == expectRight; }))

@@ -185,24 +185,46 @@ TEST_F(PositionFaults, FolderInPlaceOfTheFileIsLeftAlone) {
     EXPECT_TRUE(fs::is_directory(file_));
 }
 
-TEST_F(PositionFaults, SymlinkToAFileIsReadAndWrittenThrough) {
-    const fs::path target = dir_ / "elsewhere.bin";
-    std::ofstream(target, std::ios::binary) << Position(3000, 1500) << "tail";
-    fs::create_symlink(target, file_);
-    Open();
-    EXPECT_EQ(window_->pos(), QPoint(100, 200));
-    const Bytes saved = Close();
-    EXPECT_TRUE(fs::is_symlink(file_));
-    std::ifstream in(target, std::ios::binary);
-    EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), saved + "tail");
-}
-
-TEST_F(PositionFaults, DanglingSymlinkOpensAtTheDesignPlace) {
-    fs::create_symlink(dir_ / "not-there.bin", file_);
-    Open();
-    EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace);
-    const Bytes saved = Close();
-    EXPECT_EQ(ReadFile(), saved);  // written where the link points
+// A link under the file's name is neither followed to read nor written
+// through: the window opens at its design place and whatever the link
+// leads to keeps every byte, also where another user planted the link in a
+// folder everyone may write to (a mode the kernel's protection of links in
+// sticky folders does not cover).
+TEST_F(PositionFaults, LinkInPlaceOfTheFileIsNeitherReadNorWrittenThrough) {
+    const fs::path home = dir_.parent_path() / (dir_.filename().string() + "-home");
+    fs::create_directories(home);
+    const fs::path victim = home / "victim";
+    const Bytes kept = Position(3000, 1500) + "the user's own bytes";
+    struct Case {
+        const char* what;
+        fs::path target;
+        bool planted;
+    };
+    const Case cases[] = {
+        {"a link to a file of the user's", victim, false},
+        {"a dangling link", home / "not-there", false},
+        {"a link planted by another user in a mode-0777 folder", victim, true},
+    };
+    for (const Case& link : cases) {
+        fs::remove(victim);
+        std::ofstream(victim, std::ios::binary) << kept;
+        if (link.planted) fs::permissions(dir_, fs::perms::all);
+        fs::create_symlink(link.target, file_);
+        if (link.planted && ::geteuid() == 0) {
+            EXPECT_EQ(::lchown(file_.c_str(), kNobody, kNobody), 0);
+        }
+        Open();
+        EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace) << link.what;
+        window_->move(300, 200);
+        Close();
+        EXPECT_TRUE(fs::is_symlink(file_)) << link.what;
+        std::ifstream in(victim, std::ios::binary);
+        EXPECT_EQ(Bytes(std::istreambuf_iterator<char>(in), {}), kept) << link.what;
+        EXPECT_FALSE(fs::exists(home / "not-there")) << link.what;
+        fs::remove(file_);
+        window_.reset();
+    }
+    fs::remove_all(home);
 }
 
 // Neither read nor written: a FIFO would block, a device gives or swallows

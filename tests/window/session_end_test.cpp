@@ -56,20 +56,20 @@ TEST_F(SessionEnds, SignalClosesTheWindowFromTheEventLoop) {
     EXPECT_EQ(ReadPositionFile(file_), (SavedPosition{250 * 15, 150 * 15}));
 }
 
-TEST_F(SessionEnds, IgnoredSignalStaysIgnoredAndHandlersGoWithIt) {
+// The handlers stay when the window has gone: a signal while the program
+// winds down still ends it with status 0.
+TEST_F(SessionEnds, IgnoredSignalStaysIgnoredAndHandlersOutliveTheWindow) {
     std::signal(SIGHUP, SIG_IGN);  // as nohup starts a program
     {
         const SessionEnd end(window_);
         struct sigaction hangUp {};
-        struct sigaction terminate {};
         ::sigaction(SIGHUP, nullptr, &hangUp);
-        ::sigaction(SIGTERM, nullptr, &terminate);
         EXPECT_EQ(hangUp.sa_handler, SIG_IGN);
-        EXPECT_NE(terminate.sa_handler, SIG_DFL);
     }
     struct sigaction terminate {};
     ::sigaction(SIGTERM, nullptr, &terminate);
-    EXPECT_EQ(terminate.sa_handler, SIG_DFL);
+    EXPECT_NE(terminate.sa_handler, SIG_DFL);
+    EXPECT_NE(terminate.sa_handler, SIG_IGN);
     std::signal(SIGHUP, SIG_DFL);
 }
 

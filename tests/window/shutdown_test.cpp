@@ -4,12 +4,16 @@
 // terminal or Ctrl+C send, and by its X server going away.
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -28,10 +32,21 @@ const std::string kSaved = std::string("\xB8\x0B\x00\x00\xDC\x05\x00\x00", 8) + 
 
 // Starts a program in a folder with the given environment added, every
 // signal at its default and none blocked, as from an interactive shell.
+// Returns once the exec has happened (or failed).
 pid_t Start(const std::vector<std::string>& argv, const fs::path& dir, const std::vector<std::string>& env,
             int keepFd = -1) {
+    int execed[2];
+    if (::pipe2(execed, O_CLOEXEC) != 0) return -1;
     const pid_t pid = ::fork();
-    if (pid != 0) return pid;
+    if (pid != 0) {
+        ::close(execed[1]);
+        char byte;
+        while (::read(execed[0], &byte, 1) < 0 && errno == EINTR) {
+        }
+        ::close(execed[0]);
+        return pid;
+    }
+    ::close(execed[0]);
     for (const int signal : {SIGTERM, SIGHUP, SIGINT, SIGPIPE}) std::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);
@@ -79,14 +94,28 @@ bool CatchesEndingSignals(pid_t pid) {
     return false;
 }
 
-bool WaitUntilReady(pid_t pid) {
-    for (int i = 0; i < 2000; ++i) {
-        if (CatchesEndingSignals(pid)) return true;
-        if (WaitFor(pid, 0ms)) return false;
-        std::this_thread::sleep_for(10ms);
+// Sees the program read its position file, which the window does as it is
+// built: from then on an ending signal saves the place.
+class ReadWatch {
+public:
+    explicit ReadWatch(const fs::path& file) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_, file.c_str(), IN_CLOSE_NOWRITE), 0) << file;
     }
-    return false;
-}
+    ~ReadWatch() { ::close(fd_); }
+    // True once the file has been read, waiting up to `timeout`.
+    bool Read(std::chrono::milliseconds timeout) {
+        pollfd wait{fd_, POLLIN, 0};
+        if (!read_ && ::poll(&wait, 1, static_cast<int>(timeout.count())) == 1) {
+            alignas(inotify_event) char events[4096];
+            read_ = ::read(fd_, events, sizeof events) > 0;
+        }
+        return read_;
+    }
+
+private:
+    int fd_;
+    bool read_ = false;
+};
 
 class Shutdown : public ::testing::Test {
 protected:
@@ -125,8 +154,9 @@ protected:
 TEST_F(Shutdown, EndingSignalsSaveThePlaceAndExitCleanly) {
     for (const auto& [signal, name] : {std::pair{SIGTERM, "SIGTERM"}, {SIGHUP, "SIGHUP"}, {SIGINT, "SIGINT"}}) {
         WriteOldFile();
+        ReadWatch watch(file_);
         program_ = Start({QUARNEL_PROGRAM}, dir_, {"QT_QPA_PLATFORM=offscreen"});
-        ASSERT_TRUE(WaitUntilReady(program_)) << name;
+        ASSERT_TRUE(watch.Read(20s)) << name << ": the window was not built";
         ::kill(program_, signal);
         const auto status = WaitFor(program_, 20s);
         ASSERT_TRUE(status) << name << ": still running";
@@ -136,6 +166,71 @@ TEST_F(Shutdown, EndingSignalsSaveThePlaceAndExitCleanly) {
         EXPECT_EQ(FileBytes(), kSaved) << name;  // the same place, the tail kept
         EXPECT_TRUE(WrittenSinceWriteOldFile()) << name << ": the place was not saved";
     }
+}
+
+// Where a stopped process stands: in the dynamic loader, the C library, a
+// sanitizer's runtime (whose set-up comes first in a sanitizer build) or the
+// program itself, as against anywhere else (Qt, fontconfig, ...).
+bool StoppedBeforeAnyLibraryCode(pid_t pid) {
+    std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
+    std::string field, last;
+    while (syscall >> field) last = field;
+    if (last.rfind("0x", 0) != 0) return false;
+    const unsigned long long pc = std::stoull(last, nullptr, 16);
+    std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long long from = 0, to = 0;
+        if (std::sscanf(line.c_str(), "%llx-%llx", &from, &to) != 2 || pc < from || pc >= to) continue;
+        for (const std::string& early :
+             {std::string("/ld-linux"), std::string("/libc.so"), std::string("/libasan.so"),
+              std::string("/libubsan.so"), "/" + fs::path(QUARNEL_PROGRAM).filename().string()}) {
+            if (line.find(early) != std::string::npos) return true;
+        }
+        return false;
+    }
+    return false;
+}
+
+// SIGTERM at moments spread over the first 200 ms after the exec: while the
+// options are read, while Qt starts, while the window is built and once it
+// shows. The program is stopped at the moment to see where it is: its
+// handlers must be in place unless it is still in the dynamic loader (or
+// in the few instructions that put the handlers in place), before any
+// library's initialiser has run. Then every time it ends with status 0,
+// and where the window had been built, its place is saved.
+TEST_F(Shutdown, SigtermAtAnyMomentOfTheStartEndsCleanly) {
+    int saved = 0, early = 0;
+    for (const int ms : {0, 1, 2, 3, 5, 7, 10, 14, 20, 28, 40, 55, 75, 100, 130, 165, 200}) {
+        WriteOldFile();
+        ReadWatch watch(file_);
+        program_ = Start({QUARNEL_PROGRAM}, dir_, {"QT_QPA_PLATFORM=offscreen"});
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        ASSERT_EQ(::kill(program_, SIGSTOP), 0);
+        int stopped = 0;
+        ASSERT_EQ(::waitpid(program_, &stopped, WUNTRACED), program_);
+        ASSERT_TRUE(WIFSTOPPED(stopped)) << ms << " ms: ended on its own, status " << stopped;
+        const bool catching = CatchesEndingSignals(program_);
+        if (!catching) {
+            EXPECT_TRUE(StoppedBeforeAnyLibraryCode(program_)) << ms << " ms: running without its handlers";
+            ++early;
+        }
+        const bool built = watch.Read(0ms);
+        ASSERT_EQ(::kill(program_, SIGTERM), 0);
+        ASSERT_EQ(::kill(program_, SIGCONT), 0);
+        const auto status = WaitFor(program_, 20s);
+        ASSERT_TRUE(status) << ms << " ms: still running";
+        program_ = -1;
+        if (catching) {
+            EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+                << ms << " ms: status " << *status << (WIFSIGNALED(*status) ? " (killed by the signal)" : "");
+        }
+        EXPECT_EQ(FileBytes(), kSaved) << ms << " ms";
+        if (built) {
+            EXPECT_TRUE(WrittenSinceWriteOldFile()) << ms << " ms: the window was built, its place not saved";
+            ++saved;
+        }
+    }
+    std::printf("SIGTERM of 17 moments: %d in the loader, %d after the window was built (place saved)\n", early, saved);
 }
 
 TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {
@@ -151,8 +246,9 @@ TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {
     ASSERT_FALSE(display.empty()) << "Xvfb did not start";
 
     WriteOldFile();
+    ReadWatch watch(file_);
     program_ = Start({QUARNEL_PROGRAM}, dir_, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display});
-    ASSERT_TRUE(WaitUntilReady(program_));
+    ASSERT_TRUE(watch.Read(20s)) << "the window was not built";
     std::this_thread::sleep_for(300ms);  // the window is mapped and the loop runs
     ::kill(server_, SIGTERM);
     ASSERT_TRUE(WaitFor(server_, 20s));

@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+#include "window/ending_signals.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <csignal>
+
+namespace quarnel {
+namespace {
+
+constexpr std::array<int, 3> kEndingSignals = {SIGTERM, SIGHUP, SIGINT};
+
+volatile sig_atomic_t arrived = 0;
+int wakePipe[2] = {-1, -1};
+bool installed = false;
+
+// Next to nothing is safe here: note the signal and wake the event loop.
+extern "C" void NoteEndingSignal(int) {
+    const int savedErrno = errno;
+    arrived = 1;
+    const char byte = 1;
+    if (wakePipe[1] >= 0 && ::write(wakePipe[1], &byte, 1) < 0) {
+        // A full pipe already holds a wake-up.
+    }
+    errno = savedErrno;
+}
+
+}  // namespace
+
+void CatchEndingSignals() {
+    if (installed) return;
+    installed = true;
+    if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+    for (const int signal : kEndingSignals) {
+        struct sigaction previous {};
+        ::sigaction(signal, nullptr, &previous);
+        if (previous.sa_handler == SIG_IGN) continue;
+        struct sigaction action {};
+        action.sa_handler = NoteEndingSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        ::sigaction(signal, &action, nullptr);
+    }
+}
+
+bool EndingSignalArrived() { return arrived != 0; }
+
+int EndingSignalFd() { return wakePipe[0]; }
+
+}  // namespace quarnel

@@ -1,0 +1,24 @@
+// SPDX-FileCopyrightText: The Quarnel developers
+// SPDX-License-Identifier: MIT
+// SIGTERM (kill, and a session manager at logout), SIGHUP (the terminal
+// closed) and SIGINT (Ctrl+C there) end the program with status 0 whenever
+// they come. They are caught from the program's first own instruction on,
+// before the toolkit starts, and stay caught until it exits: the handler
+// only notes the signal and writes a byte to a pipe. Before there is a
+// window the start looks at the note between its steps and ends there;
+// once there is one, SessionEnd reads the pipe and closes it as Off does.
+#pragma once
+
+namespace quarnel {
+
+// Installs the handlers once; an ignored signal stays ignored (nohup asked
+// for that). Safe to call again.
+void CatchEndingSignals();
+
+// True once one of the signals has come.
+bool EndingSignalArrived();
+
+// The pipe's end to read, or -1 where it could not be made.
+int EndingSignalFd();
+
+}  // namespace quarnel
