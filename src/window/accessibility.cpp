@@ -68,7 +68,9 @@ QString KeyDescription(std::string_view controlName, ModeAction mode) {
             if (!keys.contains(key)) keys << key;  // a letter counts once, whatever its case
         }
     }
-    if (keys.isEmpty()) return {};
+    // Said rather than left out: an empty description would be the tooltip,
+    // which repeats the name.
+    if (keys.isEmpty()) return QCoreApplication::translate("ScreenReader", "no key");
     const QString list = keys.join(QStringLiteral(", "));
     return keys.size() == 1 ? QCoreApplication::translate("ScreenReader", "key: %1").arg(list)
                             : QCoreApplication::translate("ScreenReader", "keys: %1").arg(list);

@@ -24,8 +24,7 @@ namespace quarnel {
 // Quarnel, unless the user has set Qt's switch themselves.
 void JoinAccessibilityBus();
 
-// "key: plus", "keys: backspace, B", in the user's language; empty for a
-// control no key reaches.
+// "key: plus", "keys: backspace, B", "no key", in the user's language.
 QString KeyDescription(std::string_view controlName, ModeAction mode);
 
 // The display as a screen reader says it, from the engine's text and what

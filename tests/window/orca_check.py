@@ -18,12 +18,10 @@ german = language.startswith("de")
 
 # What the screen reader should say, in the language under test.
 WORDS = {
-    False: {"push button": "push button", "plus": "plus", "equals": "equals", "error": "error",
-            "frame": "frame", "key": "key:", "divide": "divide", "backspace": "backspace",
-            "screen reader on": "Screen reader on"},
-    True: {"push button": "Druckknopf", "plus": "plus", "equals": "gleich", "error": "Fehler",
-           "frame": "Rahmen", "key": "Taste:", "divide": "geteilt durch", "backspace": "Rücktaste",
-           "screen reader on": "Bildschirmleser eingeschaltet"},
+    False: {"push button": "push button", "error": "error", "key": "key:", "display": "display",
+            "screen reader on": "Screen reader on", "descriptions": ("key: ", "keys: ", "no key")},
+    True: {"push button": "Druckknopf", "error": "Fehler", "key": "Taste:", "display": "Anzeige",
+           "screen reader on": "Bildschirmleser an", "descriptions": ("Taste: ", "Tasten: ", "keine Taste")},
 }[german]
 
 processes = []
@@ -176,15 +174,15 @@ def start_quarnel():
 
 
 def start_orca():
-    # Orca starts only where no other Orca of the same user runs: another
-    # test's may still be ending.
+    # Orca starts only where no other Orca of the same user runs, and ends
+    # at once otherwise: another test's may still be ending.
     deadline = time.time() + 60
     while True:
         orca = try_orca()
         if orca:
             return orca
         if time.time() > deadline:
-            fail("another Orca of this user kept running")
+            fail("Orca ended as it started, again and again; the last time: " + speech.read()[-300:])
         time.sleep(0.5)
 
 
@@ -201,10 +199,10 @@ def try_orca():
                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.time() + 40
     while not speech.spoken():
-        if orca.poll() is not None or time.time() > deadline:
-            if "Another screen reader process" in speech.read():
-                stop(orca)
-                return None
+        if orca.poll() is not None:
+            stop(orca)
+            return None
+        if time.time() > deadline:
             fail("Orca never started")
         time.sleep(0.05)
     speech.wait_for(lambda line: line == WORDS["screen reader on"], "Orca's start")
@@ -239,8 +237,67 @@ def write_orca_settings():
                    "profiles": {"default": profile}}, settings)
 
 
-def focus_speech(line):
-    return WORDS["push button"] in line
+def walk(node):
+    yield node
+    for child in node:
+        if child is not None:
+            yield from walk(child)
+
+
+def check_descriptions():
+    """Each control's description adds its key to its name, never the name
+    again: "key: plus", not "Plus [+]"."""
+    import pyatspi
+
+    app = next((a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "quarnel"), None)
+    if app is None:
+        fail("Quarnel is not on the accessibility bus")
+    roles = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_CHECK_BOX, pyatspi.ROLE_RADIO_BUTTON}
+    controls = [n for n in walk(app) if n.getRole() in roles]
+    keyed = 0
+    for control in controls:
+        name, description = control.name, control.description
+        if description.lower().startswith(name.lower()) or "[" in description:
+            fail(f"the description of {name!r} repeats its name: {description!r}")
+        if not description.startswith(WORDS["descriptions"]):
+            fail(f"the description of {name!r} does not name its key: {description!r}")
+        keyed += not description.startswith(WORDS["descriptions"][2])
+    if len(controls) != 46 or keyed < 30:
+        fail(f"{len(controls)} controls, {keyed} with a key")
+    return f"{len(controls)} controls, {keyed} with a key, none repeating its name"
+
+
+def typing(report, name, pairs):
+    """Types keys one at a time, each once the line it should bring is
+    spoken (Orca drops a notification that a newer one overtakes in its
+    queue); then nothing else may have been said."""
+    speech.set_mark()
+    start = speech.mark
+    for key, line in pairs:
+        keys(key)
+        speech.wait_for(lambda spoken, line=line: spoken == line, f"{name}: {line!r} after {key}")
+    quiet_for(0.5)
+    lines = speech.spoken(start)
+    report[name] = lines
+    expected = [line for _, line in pairs]
+    if lines != expected:
+        fail(f"{name}: spoken {lines}, not {expected}")
+
+
+def step(report, name, send, last, expected=None):
+    """Sends the keys of one step and waits for its last line; the step's
+    lines are all that was spoken from the keys until the screen reader
+    fell quiet."""
+    speech.set_mark()
+    start = speech.mark
+    send()
+    speech.wait_for(last, f"{name}: the last line")
+    quiet_for(0.5)
+    lines = speech.spoken(start)
+    report[name] = lines
+    if expected is not None and lines != expected:
+        fail(f"{name}: spoken {lines}, not {expected}")
+    return lines
 
 
 def main():
@@ -258,55 +315,49 @@ def main():
     start(["speech-dispatcher", "--run-single", "--config-dir", os.path.join(work, "speechd"), "--timeout", "0",
            "--communication-method", "unix_socket", "--log-dir", work],
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    button = lambda line: WORDS["push button"] in line
+    report = {}
 
     # Quarnel first, then the screen reader: the window is found by Tab.
     app = start_quarnel()
     orca = start_orca()
-    keys("Tab")
-    speech.wait_for(focus_speech, "a key after Tab, Quarnel started before Orca")
-
+    step(report, "started before Orca, Tab", lambda: keys("Tab"), button)
     # The screen reader restarts: Quarnel is still there for the new one.
     stop(orca)
     orca = start_orca()
-    keys("Tab")
-    speech.wait_for(focus_speech, "a key after Tab, once Orca restarted")
+    step(report, "Orca restarted, Tab", lambda: keys("Tab"), button)
     stop(app)
 
-    # The screen reader first, then Quarnel: its window and first focus.
+    # The screen reader first, then Quarnel.
+    speech.set_mark()
+    start_mark = speech.mark
     app = start_quarnel()
-    speech.wait_for(lambda line: "Quarnel" in line, "the window's title when it opens")
-    report = {}
-
-    keys("Tab")
-    report["Tab"] = speech.wait_for(focus_speech, "a key after Tab")
-    keys("Tab")
-    second = speech.wait_for(focus_speech, "a second key after Tab")
-    if second == report["Tab"]:
-        fail(f"Tab spoke the same key twice: {second!r}")
-    report["Tab"] += " / " + second
-
-    for name in ["Escape", "2", "plus", "3", "equal"]:
-        keys(name)
-    report["2 + 3 ="] = ", ".join([speech.wait_for(lambda line: line == "5", "5 after 2 + 3 =")])
-    speech.set_mark()
-    keys("KP_Enter")
-    report["where am I"] = speech.wait_for(lambda line: "5" in line, "the display in where am I")
-
-    for name in ["1", "slash", "0", "equal"]:
-        keys(name)
-    report["error"] = speech.wait_for(lambda line: line == WORDS["error"], "error after 1 / 0 =")
+    speech.wait_for(button, "the first key when the window opens")
     quiet_for(0.5)
-    spoken = speech.spoken(speech.mark)
-    if WORDS["error"] in spoken:
-        fail(f"the error spoken twice: {spoken}")
+    report["open"] = speech.spoken(start_mark)
+    if not any("Quarnel" in line for line in report["open"]):
+        fail(f"the title is not spoken as the window opens: {report['open']}")
 
-    speech.set_mark()
-    keys("Insert+KP_Enter")
-    report["title"] = speech.wait_for(lambda line: "Quarnel" in line, "the title")
+    key_line = lambda line: line.startswith(WORDS["key"])
+    first = step(report, "Tab", lambda: keys("Tab"), key_line)
+    second = step(report, "Tab again", lambda: keys("Tab"), key_line)
+    for lines in (first, second):
+        if len(lines) != 2 or not button(lines[0]):
+            fail(f"Tab should speak a key's name and role, then its key: {lines}")
+    if first == second:
+        fail(f"Tab spoke the same key twice: {first}")
 
-    print(f"orca ({language}): " + "; ".join(f"{k}: {v!r}" for k, v in report.items()))
-    stop(orca)
-    stop(app)
+    # One line for each key: the number typed, the running result, the result.
+    typing(report, "2 + 3 =", [("2", "2"), ("plus", "2"), ("3", "3"), ("equal", "5")])
+    lines = step(report, "where am I", lambda: keys("KP_Enter"), lambda line: WORDS["key"] in line)
+    if not any(WORDS["display"] + " 5" in line for line in lines):
+        fail(f"where am I does not read the display: {lines}")
+    typing(report, "1 / 0 =", [("1", "1"), ("slash", "1"), ("0", "0"), ("equal", WORDS["error"])])
+    lines = step(report, "title", lambda: keys("Insert+KP_Enter"), lambda line: "Quarnel" in line)
+    report["descriptions"] = [check_descriptions()]
+
+    for name, lines in report.items():
+        print(f"orca ({language}) {name}: " + " | ".join(lines))
     stop_all()
 
 

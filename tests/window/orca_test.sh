@@ -38,4 +38,4 @@ DefaultLanguage "${language%%_*}"
 LogLevel 3
 CONF
 cp /etc/speech-dispatcher/modules/espeak-ng.conf "$work/speechd/modules/"
-dbus-run-session -- python3 "$here/orca_check.py" "$binary" "$work" "$language"
+dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language"
