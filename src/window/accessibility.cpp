@@ -96,6 +96,7 @@ ScreenReaderView::ScreenReaderView(QWidget& window)
     SetRole(*statusBar, QAccessible::StatusBar);
     statusBar->setGeometry(0, 0, 0, 0);
     notice_ = new QWidget(statusBar);
+    notice_->setObjectName("ScreenReaderNotice");
     SetRole(*notice_, QAccessible::Notification);
     notice_->setGeometry(0, 0, 0, 0);
     notice_->hide();

@@ -29,7 +29,7 @@ export LANG=C.UTF-8 LC_ALL= LANGUAGE=$language
 [[ $language == de* ]] && export LANG=de_DE.UTF-8
 cp /etc/xdg/openbox/rc.xml "$work/openbox.xml"
 # No sound card: ALSA's default device takes the sound and drops it.
-printf 'pcm.!default { type null }\nctl.!default { type hw card 0 }\n' >"$HOME/.asoundrc"
+printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
 cat >"$work/speechd/speechd.conf" <<CONF
 AudioOutputMethod "alsa"
 AddModule "espeak-ng" "sd_espeak-ng" "espeak-ng.conf"
