@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
@@ -88,7 +89,7 @@ ScreenReaderView::ScreenReaderView(QWidget& window)
     SetRole(window, QAccessible::Window);
     SetRole(*keypad_, QAccessible::ToolBar);
     keypad_->setObjectName("Keypad");
-    keypad_->setGeometry(0, 0, window.width(), window.height());
+    window.installEventFilter(this);  // the keypad follows the window's size
     keypad_->lower();
     // The notification sits in a status bar, which keeps the screen reader
     // from saying "notification" before every number. Neither is drawn.
@@ -100,6 +101,11 @@ ScreenReaderView::ScreenReaderView(QWidget& window)
     SetRole(*notice_, QAccessible::Notification);
     notice_->setGeometry(0, 0, 0, 0);
     notice_->hide();
+}
+
+bool ScreenReaderView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == &window_ && event->type() == QEvent::Resize) keypad_->setGeometry(window_.rect());
+    return false;
 }
 
 void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {

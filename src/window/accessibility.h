@@ -33,6 +33,9 @@ QString SpokenDisplay(std::string_view text, const QString& shown);
 
 class ScreenReaderView : public QObject {
 public:
+
+    // Made before the window sets its title, which would otherwise fix its
+    // role for good.
     explicit ScreenReaderView(QWidget& window);
 
     // The parent of the push buttons: it covers the whole window, under the
@@ -43,8 +46,8 @@ public:
     // notification once the key's work is done.
     void DisplayChanged(QLabel& display, std::string_view text);
 
-    // What is waiting to be announced; empty when nothing is.
-    const QString& pending() const { return pending_; }
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Announce();

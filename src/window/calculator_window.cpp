@@ -69,6 +69,7 @@ std::uint64_t FreshSeed() {
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       calculator_(host_, FreshSeed()),
+      screenReader_(std::make_unique<ScreenReaderView>(*this)),
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
@@ -78,7 +79,6 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setWindowIcon(icon);
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
-    screenReader_ = std::make_unique<ScreenReaderView>(*this);
     BuildControls();
     // Load: the position first, then the start-up state.
     placement_.Restore();

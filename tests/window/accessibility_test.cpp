@@ -66,6 +66,10 @@ TEST_F(Accessibility, TheWindowIsAFrameWithItsTitle) {
 TEST_F(Accessibility, EveryPushButtonSitsInAToolBarNamedByTheDisplay) {
     Key("C7");
     for (const Control& c : Controls()) {
+        // The tool bar is a widget under all the others: a click anywhere
+        // still reaches the control drawn there.
+        QWidget* widget = Widget(c.name);
+        EXPECT_EQ(window_->childAt(widget->mapTo(window_.get(), widget->rect().center())), widget) << c.name;
         if (c.kind != ControlKind::PushButton) continue;
         QAccessibleInterface* parent = Accessible(Widget(c.name))->parent();
         ASSERT_NE(parent, nullptr) << c.name;
