@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <utility>
 
 #include "controls/keyboard_map.h"
 #include "core/tokens.h"
@@ -81,8 +82,7 @@ QString SpokenDisplay(std::string_view text, const QString& shown) {
     return text == tokens::kErrorText ? QCoreApplication::translate("ScreenReader", "error") : shown;
 }
 
-ScreenReaderView::ScreenReaderView(QWidget& window)
-    : window_(window), keypad_(new QWidget(&window)), notice_(nullptr) {
+ScreenReaderView::ScreenReaderView(QWidget& window) : window_(window), keypad_(new QWidget(&window)), notice_(nullptr) {
     QAccessible::installFactory(RoleFactory);
     // Without this the window is a filler, and the screen reader has no
     // title to read.

@@ -20,8 +20,8 @@ namespace quarnel {
 // Called before the application object exists. Qt 6.4 joins the
 // accessibility bus only if the desktop says a screen reader runs at the
 // moment it starts, and never looks again: a screen reader started (or
-// restarted) later would find nothing. GTK programs are always there; so is
-// Quarnel, unless the user has set Qt's switch themselves.
+// restarted) later would find nothing. GTK programs are always there, and
+// so is Quarnel: it sets Qt's switch, which Qt reads as on whatever its value.
 void JoinAccessibilityBus();
 
 // "key: plus", "keys: backspace, B", "no key", in the user's language.
@@ -33,7 +33,6 @@ QString SpokenDisplay(std::string_view text, const QString& shown);
 
 class ScreenReaderView : public QObject {
 public:
-
     // Made before the window sets its title, which would otherwise fix its
     // role for good.
     explicit ScreenReaderView(QWidget& window);

@@ -4,6 +4,8 @@
 // interfaces: the frame, the tool bar named by the display, one
 // notification for each key that changes the display, the descriptions.
 // The screen reader itself hears them in desktop.orca_*.
+#include "window/accessibility.h"
+
 #include <gtest/gtest.h>
 
 #include <QAccessible>
@@ -15,7 +17,6 @@
 
 #include "controls/controls.h"
 #include "shown_window.h"
-#include "window/accessibility.h"
 
 namespace quarnel {
 namespace {
@@ -116,10 +117,17 @@ TEST_F(Accessibility, DescriptionsNameTheKeyAndNotTheControl) {
         const char* control;
         const char* description;
     } cases[] = {
-        {"CAdd", "key: plus"},        {"CDivide", "key: slash"},          {"CMultiply", "key: asterisk"},
-        {"CPower", "key: caret"},     {"CBack", "keys: backspace, B"},    {"CSine", "key: S"},
-        {"C0", "key: 0"},             {"COff", "no key"},                 {"OInverse", "key: I"},
-        {"ODegree", "key: D"},        {"CRandom", "key: number sign"},
+        {"CAdd", "key: plus"},
+        {"CDivide", "key: slash"},
+        {"CMultiply", "key: asterisk"},
+        {"CPower", "key: caret"},
+        {"CBack", "keys: backspace, B"},
+        {"CSine", "key: S"},
+        {"C0", "key: 0"},
+        {"COff", "no key"},
+        {"OInverse", "key: I"},
+        {"ODegree", "key: D"},
+        {"CRandom", "key: number sign"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Accessible(Widget(c.control))->text(QAccessible::Description), c.description) << c.control;

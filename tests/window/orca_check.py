@@ -18,10 +18,12 @@ german = language.startswith("de")
 
 # What the screen reader should say, in the language under test.
 WORDS = {
-    False: {"push button": "push button", "error": "error", "key": "key:", "display": "display",
-            "screen reader on": "Screen reader on", "descriptions": ("key: ", "keys: ", "no key")},
-    True: {"push button": "Druckknopf", "error": "Fehler", "key": "Taste:", "display": "Anzeige",
-           "screen reader on": "Bildschirmleser an", "descriptions": ("Taste: ", "Tasten: ", "keine Taste")},
+    False: {"push button": "push button", "frame": "frame", "error": "error", "key": "key:",
+            "display": "display", "screen reader on": "Screen reader on",
+            "descriptions": ("key: ", "keys: ", "no key")},
+    True: {"push button": "Druckknopf", "frame": "Rahmen", "error": "Fehler", "key": "Taste:",
+           "display": "Anzeige", "screen reader on": "Bildschirmleser an",
+           "descriptions": ("Taste: ", "Tasten: ", "keine Taste")},
 }[german]
 
 processes = []
@@ -215,6 +217,9 @@ def stop(process):
 
 
 def write_orca_settings():
+    """Speech on, verbose, descriptions spoken; key echo off, so that every
+    line after a key is Quarnel's own; the desktop layout, Insert as the
+    Orca key."""
     os.makedirs(orca_home, exist_ok=True)
     general = {
         "enableSpeech": True,
@@ -284,7 +289,7 @@ def typing(report, name, pairs):
         fail(f"{name}: spoken {lines}, not {expected}")
 
 
-def step(report, name, send, last, expected=None):
+def step(report, name, send, last):
     """Sends the keys of one step and waits for its last line; the step's
     lines are all that was spoken from the keys until the screen reader
     fell quiet."""
@@ -295,8 +300,6 @@ def step(report, name, send, last, expected=None):
     quiet_for(0.5)
     lines = speech.spoken(start)
     report[name] = lines
-    if expected is not None and lines != expected:
-        fail(f"{name}: spoken {lines}, not {expected}")
     return lines
 
 
@@ -335,8 +338,9 @@ def main():
     speech.wait_for(button, "the first key when the window opens")
     quiet_for(0.5)
     report["open"] = speech.spoken(start_mark)
-    if not any("Quarnel" in line for line in report["open"]):
-        fail(f"the title is not spoken as the window opens: {report['open']}")
+    # A frame, not a filler: the window manager's title is the frame's name.
+    if f"Quarnel {WORDS['frame']}" not in report["open"]:
+        fail(f"the frame and its title are not spoken as the window opens: {report['open']}")
 
     key_line = lambda line: line.startswith(WORDS["key"])
     first = step(report, "Tab", lambda: keys("Tab"), key_line)
@@ -353,7 +357,7 @@ def main():
     if not any(WORDS["display"] + " 5" in line for line in lines):
         fail(f"where am I does not read the display: {lines}")
     typing(report, "1 / 0 =", [("1", "1"), ("slash", "1"), ("0", "0"), ("equal", WORDS["error"])])
-    lines = step(report, "title", lambda: keys("Insert+KP_Enter"), lambda line: "Quarnel" in line)
+    lines = step(report, "title", lambda: keys("Insert+KP_Enter"), lambda line: line == "Quarnel")
     report["descriptions"] = [check_descriptions()]
 
     for name, lines in report.items():
