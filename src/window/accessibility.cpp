@@ -88,9 +88,9 @@ ScreenReaderView::ScreenReaderView(QWidget& window) : window_(window), keypad_(n
     // title to read.
     SetRole(window, QAccessible::Window);
     SetRole(*keypad_, QAccessible::ToolBar);
+    // Made before any control, the keypad lies under them all.
     keypad_->setObjectName("Keypad");
-    window.installEventFilter(this);  // the keypad follows the window's size
-    keypad_->lower();
+    window.installEventFilter(this);  // and follows the window's size
     // The notification sits in a status bar, which keeps the screen reader
     // from saying "notification" before every number. Neither is drawn.
     auto* statusBar = new QWidget(&window);
