@@ -365,4 +365,7 @@ def main():
     stop_all()
 
 
-main()
+try:
+    main()
+finally:
+    stop_all()  # also when a check raises: nothing of the test stays running
