@@ -46,3 +46,18 @@ measure() {  # name command...
 echo "$runs runs each, Xvfb $display"
 measure quarnel "$here/build/bin/quarnel"
 measure xcalc xcalc
+# Again with a desktop's accessibility bus running, which Quarnel joins
+# whether or not a screen reader is on.
+if [ -x /usr/libexec/at-spi-bus-launcher ] && command -v dbus-run-session >/dev/null; then
+    export -f measure
+    export here work runs
+    dbus-run-session -- bash -c '
+        /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
+        for _ in $(seq 100); do
+            dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+                org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
+            sleep 0.05
+        done
+        measure "+a11y" "$here/build/bin/quarnel"
+        kill $launcher' 2>/dev/null
+fi

@@ -179,6 +179,76 @@
     </message>
 </context>
 <context>
+    <name>KeyWord</name>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>asterisco</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>barra</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <translation>acento circunflejo</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>number sign</source>
+        <translation>almohadilla</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>retroceso</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>no key</source>
+        <translation>sin tecla</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>tecla: %1</translation>
+    </message>
+    <message>
+        <source>keys: %1</source>
+        <translation>teclas: %1</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>error</translation>
+    </message>
+    <message>
+        <source>display %1</source>
+        <translation>pantalla %1</translation>
+    </message>
+</context>
+<context>
     <name>quarnel</name>
     <message>
         <source>Try &apos;quarnel --help&apos; for more information.</source>

@@ -179,6 +179,76 @@
     </message>
 </context>
 <context>
+    <name>KeyWord</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>asterisk</source>
+        <translation>astérisque</translation>
+    </message>
+    <message>
+        <source>slash</source>
+        <translation>barre oblique</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>caret</source>
+        <translation>accent circonflexe</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>period</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>number sign</source>
+        <translation>dièse</translation>
+    </message>
+    <message>
+        <source>ampersand</source>
+        <translation>esperluette</translation>
+    </message>
+    <message>
+        <source>backspace</source>
+        <translation>retour arrière</translation>
+    </message>
+</context>
+<context>
+    <name>ScreenReader</name>
+    <message>
+        <source>no key</source>
+        <translation>aucune touche</translation>
+    </message>
+    <message>
+        <source>key: %1</source>
+        <translation>touche : %1</translation>
+    </message>
+    <message>
+        <source>keys: %1</source>
+        <translation>touches : %1</translation>
+    </message>
+    <message>
+        <source>error</source>
+        <translation>erreur</translation>
+    </message>
+    <message>
+        <source>display %1</source>
+        <translation>affichage %1</translation>
+    </message>
+</context>
+<context>
     <name>quarnel</name>
     <message>
         <source>Try &apos;quarnel --help&apos; for more information.</source>

@@ -19,6 +19,7 @@
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
 #include "controls/twips.h"
+#include "window/accessibility.h"
 #include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
@@ -68,6 +69,7 @@ std::uint64_t FreshSeed() {
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       calculator_(host_, FreshSeed()),
+      screenReader_(std::make_unique<ScreenReaderView>(*this)),
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
@@ -97,7 +99,7 @@ void CalculatorWindow::BuildControls() {
         const QString& caption = drawn.text;
         switch (c.kind) {
             case ControlKind::PushButton: {
-                auto* button = new KeyButton(this, *keys);
+                auto* button = new KeyButton(screenReader_->keypad(), *keys);
                 button->setText(caption);
                 button->setAutoDefault(false);
                 button->setToolTip(ToolTip(c));
@@ -142,7 +144,10 @@ void CalculatorWindow::BuildControls() {
             }
         }
         widget->setObjectName(ToQString(c.name));
-        if (c.kind != ControlKind::Label) widget->setAccessibleName(SpokenName(c));
+        if (c.kind != ControlKind::Label) {
+            widget->setAccessibleName(SpokenName(c));
+            widget->setAccessibleDescription(KeyDescription(c.name, c.mode));
+        }
         widget->installEventFilter(this);
         widget->setFont(drawn.font);
         widget->setGeometry(TwipsRect(c));
@@ -235,6 +240,7 @@ std::int64_t CalculatorWindow::WindowHost::Now() const { return static_cast<std:
 
 void CalculatorWindow::WindowHost::DisplayChanged(const std::string& text) {
     window_.display_->setText(Glyphs(text, "Terminal"));
+    window_.screenReader_->DisplayChanged(*window_.display_, text);
 }
 
 void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {

@@ -21,6 +21,8 @@ class QRadioButton;
 
 namespace quarnel {
 
+class ScreenReaderView;
+
 class CalculatorWindow : public QWidget {
     Q_OBJECT
 
@@ -75,6 +77,7 @@ private:
     // first, while the engine and the host still stand.
     WindowHost host_{*this};
     Calculator calculator_;
+    std::unique_ptr<ScreenReaderView> screenReader_;
     std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
     QLabel* display_ = nullptr;
     QLabel* operatorLabel_ = nullptr;

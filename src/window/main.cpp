@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "window/accessibility.h"
 #include "window/calculator_window.h"
 #include "window/command_line.h"
 #include "window/ending_signals.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     std::string startupId = quarnel::TakeStartupId();  // before Qt takes it out of the environment
     if (quarnel::EndingSignalArrived()) return 0;
     quarnel::GuardWindowSystemStart();
+    quarnel::JoinAccessibilityBus();
     QApplication application(argc, argv);
     quarnel::WindowSystemStarted();
     if (quarnel::EndingSignalArrived()) return 0;
