@@ -19,6 +19,7 @@
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
 #include "controls/twips.h"
+#include "core/tokens.h"
 #include "window/accessibility.h"
 #include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
@@ -80,6 +81,14 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
+    // The operator label's texts are chosen now, in either of its fonts
+    // (the π marker's font comes a moment before its text), so that nothing
+    // is looked up once the window is shown.
+    for (const std::string_view text : tokens::kLabelTexts) {
+        for (const char* fontName : {"Terminal", "Symbol"}) {
+            WithGlyphs(ScreenFont(fontName, 14), Glyphs(text, fontName), operatorLabel_->contentsRect().width());
+        }
+    }
     // Load: the position first, then the start-up state.
     placement_.Restore();
     calculator_.StartUp();
@@ -244,7 +253,8 @@ void CalculatorWindow::WindowHost::DisplayChanged(const std::string& text) {
 }
 
 void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
-    const DrawnText drawn = WithGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
+    const DrawnText drawn =
+        ChosenGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
     window_.operatorLabel_->setFont(drawn.font);
     window_.operatorLabel_->setText(drawn.text);
 }
