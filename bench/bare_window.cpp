@@ -14,7 +14,7 @@
 #include "controls/controls.h"
 #include "controls/glyphs.h"
 #include "controls/twips.h"
-#include "window/calculator_window.h"
+#include "window/glyph_fonts.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

@@ -74,9 +74,11 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
+    // Every size a task switcher or dock asks for, so that none is scaled up.
     QIcon icon;
-    icon.addFile(":/icons/quarnel-16.png", QSize(16, 16));
-    icon.addFile(":/icons/quarnel-32.png", QSize(32, 32));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+    }
     setWindowIcon(icon);
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
@@ -212,6 +214,7 @@ bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
         SetX11StartupId(*windowHandle(), startupId_);
+        SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();

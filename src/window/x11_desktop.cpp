@@ -139,4 +139,15 @@ void SetX11StartupId(const QWindow& window, const std::string& id) {
     xcb_flush(c);
 }
 
+void SetX11DesktopFile(const QWindow& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.handle()) return;
+    const QByteArray desktop = QGuiApplication::desktopFileName().toUtf8();
+    if (desktop.isEmpty()) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        Atom(c, "_KDE_NET_WM_DESKTOP_FILE"), Atom(c, "UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(desktop.size()), desktop.constData());
+    xcb_flush(c);
+}
+
 }  // namespace quarnel

@@ -34,4 +34,9 @@ std::string TakeStartupId();
 // window manager's focus-stealing prevention counts it as that launch's.
 void SetX11StartupId(const QWindow& window, const std::string& id);
 
+// Names the desktop entry the window belongs to, from the application's
+// desktop file name: Qt 6.4 hands it to Wayland as the app id but sets no
+// _KDE_NET_WM_DESKTOP_FILE on X11.
+void SetX11DesktopFile(const QWindow& window);
+
 }  // namespace quarnel
