@@ -21,6 +21,7 @@
 
 #include "controls/controls.h"
 #include "controls/position_file.h"
+#include "controls/twips.h"
 #include "driver/script_session.h"
 
 namespace quarnel {
@@ -368,7 +369,10 @@ TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));  // the client area
     EXPECT_EQ(window.calculator().Display(), "0");
     window.close();
-    EXPECT_EQ(ReadPositionFile(positionFile_), (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
+    // The frame's corner in device pixels, as twips at the screen's scale.
+    const double scale = window.devicePixelRatio();
+    const auto twips = [scale](int logical) { return DeviceToTwips(qRound(logical * scale), scale); };
+    EXPECT_EQ(ReadPositionFile(positionFile_), (SavedPosition{twips(window.pos().y()), twips(window.pos().x())}));
 }
 
 TEST_F(Window, ShortFileIsPassedOver) {
