@@ -62,11 +62,11 @@ run() {  # name
     esac
 }
 for name in "${names[@]}"; do
-    (cd "$work" && run "$name") >/dev/null  # warm the caches once
+    (cd "$work" && run "$name") >/dev/null 2>&1  # warm the caches once
     : >"$work/$name.txt"
 done
 for _ in $(seq "$runs"); do
-    for name in "${names[@]}"; do (cd "$work" && run "$name") >>"$work/$name.txt"; done
+    for name in "${names[@]}"; do (cd "$work" && run "$name") >>"$work/$name.txt" 2>/dev/null; done
 done
 
 median() {  # file column

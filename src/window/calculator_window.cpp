@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -74,22 +75,17 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
-    // Every size a task switcher or dock asks for, so that none is scaled up.
-    QIcon icon;
-    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-        icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
-    }
-    setWindowIcon(icon);
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
-    // The operator label's texts are chosen now, in either of its fonts
-    // (the π marker's font comes a moment before its text), so that nothing
-    // is looked up once the window is shown.
+    // The operator label's texts are chosen now, so that nothing is looked up
+    // once the window is shown: each in Terminal, made to fit, and in Symbol,
+    // whose font the π marker sets a moment before its text (only the
+    // marker itself shows in it).
+    const int room = operatorLabel_->contentsRect().width();
     for (const std::string_view text : tokens::kLabelTexts) {
-        for (const char* fontName : {"Terminal", "Symbol"}) {
-            WithGlyphs(ScreenFont(fontName, 14), Glyphs(text, fontName), operatorLabel_->contentsRect().width());
-        }
+        WithGlyphs(ScreenFont("Terminal", 14), Glyphs(text, "Terminal"), room);
+        WithGlyphs(ScreenFont("Symbol", 14), Glyphs(text, "Symbol"), text == tokens::kPiMarker ? room : 0);
     }
     // Load: the position first, then the start-up state.
     placement_.Restore();
@@ -218,6 +214,16 @@ bool CalculatorWindow::event(QEvent* event) {
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();
+        // The icon's seven images are read once the window is up: task
+        // switchers and docks take it when it comes.
+        QTimer::singleShot(0, this, [this] {
+            // Every size a task switcher or dock asks for, so that none is scaled up.
+            QIcon icon;
+            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+            }
+            setWindowIcon(icon);
+        });
     }
     placement_.Notice(*event);
     return QWidget::event(event);

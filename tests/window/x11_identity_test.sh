@@ -30,8 +30,13 @@ done
 [ -n "$window" ] || { echo "FAIL: the window did not show"; cat "$work/quarnel.log"; exit 1; }
 
 failures=0
-sizes=$(xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n' | awk '{ print $1 "x" $3 }' |
-    sort -n | uniq | tr '\n' ' ')
+icon_sizes() {
+    xprop -len 1000000 -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | tr -dc '0-9x \n' |
+        awk '{ print $1 "x" $3 }' | sort -n | uniq | tr '\n' ' '
+}
+# The icon comes once the window is up.
+for _ in $(seq 100); do [ -n "$(icon_sizes)" ] && break; sleep 0.05; done
+sizes=$(icon_sizes)
 for size in 16 24 32 48 64 128 256; do
     case " $sizes" in
         *" ${size}x$size "*) echo "ok: icon ${size}x$size" ;;
