@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/calculator_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -78,15 +79,6 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
-    // The operator label's texts are chosen now, so that nothing is looked up
-    // once the window is shown: each in Terminal, made to fit, and in Symbol,
-    // whose font the π marker sets a moment before its text (only the
-    // marker itself shows in it).
-    const int room = operatorLabel_->contentsRect().width();
-    for (const std::string_view text : tokens::kLabelTexts) {
-        WithGlyphs(ScreenFont("Terminal", 14), Glyphs(text, "Terminal"), room);
-        WithGlyphs(ScreenFont("Symbol", 14), Glyphs(text, "Symbol"), text == tokens::kPiMarker ? room : 0);
-    }
     // Load: the position first, then the start-up state.
     placement_.Restore();
     calculator_.StartUp();
@@ -95,15 +87,35 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 
 CalculatorWindow::~CalculatorWindow() = default;
 
+void CalculatorWindow::ChooseGlyphs() {
+    if (std::exchange(glyphsChosen_, true)) return;
+    for (const Control& c : Controls()) {
+        QWidget* widget = controls_.at(c.name).get();
+        const DrawnText drawn =
+            WithGlyphs(ScreenFont(c.font.name, c.font.points, c.font.weight), Glyphs(c.caption, c.font.name));
+        widget->setFont(drawn.font);
+        // The labels' texts are the engine's.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(drawn.text);
+    }
+    // Every text the operator label shows, so that none is looked up later:
+    // each in Terminal, made to fit, and in Symbol, whose font the π marker
+    // sets a moment before its text (only the marker itself shows in it).
+    const int room = operatorLabel_->contentsRect().width();
+    for (const std::string_view text : tokens::kLabelTexts) {
+        WithGlyphs(ScreenFont("Terminal", 14), Glyphs(text, "Terminal"), room);
+        WithGlyphs(ScreenFont("Symbol", 14), Glyphs(text, "Symbol"), text == tokens::kPiMarker ? room : 0);
+    }
+    host_.LabelChanged(calculator_.Label());
+}
+
 void CalculatorWindow::BuildControls() {
     // The keys of every push button; a child of the window, it outlives them.
     auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
-        const DrawnText drawn =
-            WithGlyphs(ScreenFont(c.font.name, c.font.points, c.font.weight), Glyphs(c.caption, c.font.name));
-        const QString& caption = drawn.text;
+        // The named font and glyphs until ChooseGlyphs has looked them up.
+        const QString caption = Glyphs(c.caption, c.font.name);
         switch (c.kind) {
             case ControlKind::PushButton: {
                 auto* button = new KeyButton(screenReader_->keypad(), *keys);
@@ -156,7 +168,7 @@ void CalculatorWindow::BuildControls() {
             widget->setAccessibleDescription(KeyDescription(c.name, c.mode));
         }
         widget->installEventFilter(this);
-        widget->setFont(drawn.font);
+        widget->setFont(ScreenFont(c.font.name, c.font.points, c.font.weight));
         widget->setGeometry(TwipsRect(c));
         if (c.kind != ControlKind::Label) {
             if (previous) QWidget::setTabOrder(previous, widget);
@@ -214,6 +226,10 @@ bool CalculatorWindow::event(QEvent* event) {
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();
+        // Fonts are looked up once the window is asked for and before it is
+        // first painted (the paint comes with the window system's expose,
+        // after what is posted now), as a bare Qt window resolves its fonts.
+        QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseGlyphs, Qt::QueuedConnection);
         // The icon's seven images are read once the window is up: task
         // switchers and docks take it when it comes.
         QTimer::singleShot(0, this, [this] {
@@ -225,6 +241,9 @@ bool CalculatorWindow::event(QEvent* event) {
             setWindowIcon(icon);
         });
     }
+    // Where the platform paints before what was posted at the show
+    // (offscreen), the first paint chooses them.
+    if (event->type() == QEvent::Paint) ChooseGlyphs();
     placement_.Notice(*event);
     return QWidget::event(event);
 }

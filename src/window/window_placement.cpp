@@ -32,9 +32,11 @@ constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 // manager keeps for panels and docks.
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
+    // One screen's available geometry is the work area already.
+    const bool several = QGuiApplication::screens().size() > 1;
     for (const QScreen* screen : QGuiApplication::screens()) {
         QRect a = screen->availableGeometry();
-        if (const auto work = X11WorkArea(*screen)) {
+        if (const auto work = several ? X11WorkArea(*screen) : std::nullopt) {
             if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
         }
         areas.push_back({a.x(), a.y(), a.width(), a.height()});

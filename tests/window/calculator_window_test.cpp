@@ -46,6 +46,8 @@ protected:
         window_ = std::make_unique<CalculatorWindow>(positionFile_);
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        // What the show posted: the fonts that have the captions' glyphs.
+        QCoreApplication::sendPostedEvents();
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         return *window_;
@@ -167,8 +169,9 @@ TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
     EXPECT_EQ(Widget("CRoot")->toolTip(), "Square root");
     EXPECT_EQ(Widget("LOut")->accessibleDescription(), "calculator display");
     EXPECT_FALSE(window_->windowIcon().isNull());
-    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(16, 16)));
-    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(32, 32)));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(size, size))) << size;
+    }
 }
 
 TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
