@@ -19,6 +19,8 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quarnel-test
+# For a build with LeakSanitizer: what the libraries keep is theirs.
+export LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "$0")" && pwd)/wayland_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 unset DISPLAY
 # until_true SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
 until_true() {
