@@ -43,6 +43,14 @@ constexpr std::string_view kArcTangentH = "th~";
 constexpr std::string_view kPiMarker = "p =";
 constexpr std::string_view kRandomMarker = "RAN#";
 
+// Every text the operator label shows.
+constexpr std::string_view kLabelTexts[] = {
+    "",     kAdd,      kSubtract, kMultiply, kDivide,     kEqual,       kPercent,     kOr,
+    kAnd,   kXor,      kNot,      kLog,      kNaturalLog, kPowerOfTen,  kExponential, kPower,
+    kRoot,  kAbsolute, kSine,     kCosine,   kTangent,    kArcSine,     kArcCosine,   kArcTangent,
+    kSineH, kCosineH,  kTangentH, kArcSineH, kArcCosineH, kArcTangentH, kPiMarker,    kRandomMarker,
+};
+
 constexpr std::string_view kPiText = "3.1415926535897932";
 constexpr std::string_view kErrorText = "- E -";
 

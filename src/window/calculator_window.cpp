@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: MIT
 #include "window/calculator_window.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTimer>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -19,6 +21,7 @@
 #include "controls/glyphs.h"
 #include "controls/keyboard_map.h"
 #include "controls/twips.h"
+#include "core/tokens.h"
 #include "window/accessibility.h"
 #include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
@@ -73,10 +76,6 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
-    QIcon icon;
-    icon.addFile(":/icons/quarnel-16.png", QSize(16, 16));
-    icon.addFile(":/icons/quarnel-32.png", QSize(32, 32));
-    setWindowIcon(icon);
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
     setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
     BuildControls();
@@ -88,15 +87,35 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 
 CalculatorWindow::~CalculatorWindow() = default;
 
+void CalculatorWindow::ChooseGlyphs() {
+    if (std::exchange(glyphsChosen_, true)) return;
+    for (const Control& c : Controls()) {
+        QWidget* widget = controls_.at(c.name).get();
+        const DrawnText drawn =
+            WithGlyphs(ScreenFont(c.font.name, c.font.points, c.font.weight), Glyphs(c.caption, c.font.name));
+        widget->setFont(drawn.font);
+        // The labels' texts are the engine's.
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(drawn.text);
+    }
+    // Every text the operator label shows, so that none is looked up later:
+    // each in Terminal, made to fit, and in Symbol, whose font the π marker
+    // sets a moment before its text (only the marker itself shows in it).
+    const int room = operatorLabel_->contentsRect().width();
+    for (const std::string_view text : tokens::kLabelTexts) {
+        WithGlyphs(ScreenFont("Terminal", 14), Glyphs(text, "Terminal"), room);
+        WithGlyphs(ScreenFont("Symbol", 14), Glyphs(text, "Symbol"), text == tokens::kPiMarker ? room : 0);
+    }
+    host_.LabelChanged(calculator_.Label());
+}
+
 void CalculatorWindow::BuildControls() {
     // The keys of every push button; a child of the window, it outlives them.
     auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
-        const DrawnText drawn =
-            WithGlyphs(ScreenFont(c.font.name, c.font.points, c.font.weight), Glyphs(c.caption, c.font.name));
-        const QString& caption = drawn.text;
+        // The named font and glyphs until ChooseGlyphs has looked them up.
+        const QString caption = Glyphs(c.caption, c.font.name);
         switch (c.kind) {
             case ControlKind::PushButton: {
                 auto* button = new KeyButton(screenReader_->keypad(), *keys);
@@ -149,7 +168,7 @@ void CalculatorWindow::BuildControls() {
             widget->setAccessibleDescription(KeyDescription(c.name, c.mode));
         }
         widget->installEventFilter(this);
-        widget->setFont(drawn.font);
+        widget->setFont(ScreenFont(c.font.name, c.font.points, c.font.weight));
         widget->setGeometry(TwipsRect(c));
         if (c.kind != ControlKind::Label) {
             if (previous) QWidget::setTabOrder(previous, widget);
@@ -203,10 +222,28 @@ bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
         SetX11StartupId(*windowHandle(), startupId_);
+        SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();
+        // Fonts are looked up once the window is asked for and before it is
+        // first painted (the paint comes with the window system's expose,
+        // after what is posted now), as a bare Qt window resolves its fonts.
+        QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseGlyphs, Qt::QueuedConnection);
+        // The icon's seven images are read once the window is up: task
+        // switchers and docks take it when it comes.
+        QTimer::singleShot(0, this, [this] {
+            // Every size a task switcher or dock asks for, so that none is scaled up.
+            QIcon icon;
+            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+            }
+            setWindowIcon(icon);
+        });
     }
+    // Where the platform paints before what was posted at the show
+    // (offscreen), the first paint chooses them.
+    if (event->type() == QEvent::Paint) ChooseGlyphs();
     placement_.Notice(*event);
     return QWidget::event(event);
 }
@@ -244,7 +281,8 @@ void CalculatorWindow::WindowHost::DisplayChanged(const std::string& text) {
 }
 
 void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
-    const DrawnText drawn = WithGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
+    const DrawnText drawn =
+        ChosenGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
     window_.operatorLabel_->setFont(drawn.font);
     window_.operatorLabel_->setText(drawn.text);
 }

@@ -71,6 +71,9 @@ private:
     };
 
     void BuildControls();
+    // Gives each caption a font that has its glyphs, and chooses those of
+    // every operator label text.
+    void ChooseGlyphs();
 
     // The controls call the engine and the engine calls them through its
     // host: the members are destroyed in reverse order, so the controls go
@@ -86,6 +89,7 @@ private:
     QCheckBox* inverse_ = nullptr;
     QCheckBox* hyperbolic_ = nullptr;
     bool saved_ = false;
+    bool glyphsChosen_ = false;
     std::string startupId_;
     bool shown_ = false;
     // Where the window opens, and the place it saves when it closes.

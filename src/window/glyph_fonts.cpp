@@ -2,13 +2,21 @@
 // SPDX-License-Identifier: MIT
 #include "window/glyph_fonts.h"
 
+#include <fontconfig/fontconfig.h>
+
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QHash>
 #include <QRawFont>
+#include <QSet>
+#include <cmath>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
+
+#include "controls/twips.h"
 
 namespace quarnel {
 namespace {
@@ -20,10 +28,23 @@ constexpr std::pair<char32_t, std::u32string_view> kStandIns[] = {
     {U'│', U"|"},
 };
 
+QHash<QString, DrawnText>& Chosen() {
+    static QHash<QString, DrawnText> chosen;
+    return chosen;
+}
+
+GlyphCounts counts;
+
+QString Key(const QFont& wanted, const QString& text) { return wanted.key() + QChar(u'\n') + text; }
+
 // The font that really draws: the first one Qt resolves the font to, not
 // the fallbacks it might reach for glyph by glyph.
 bool Covers(const QFont& font, std::u32string_view characters) {
-    const QRawFont raw = QRawFont::fromFont(font);
+    // Each font is resolved once: the captions ask the same few many times.
+    static QHash<QString, QRawFont> resolved;
+    auto it = resolved.find(font.key());
+    if (it == resolved.end()) it = resolved.insert(font.key(), QRawFont::fromFont(font));
+    const QRawFont& raw = *it;
     if (!raw.isValid()) return false;
     for (const char32_t c : characters) {
         if (!raw.supportsCharacter(c)) return false;
@@ -31,12 +52,44 @@ bool Covers(const QFont& font, std::u32string_view characters) {
     return true;
 }
 
+// The families with a face that has every character, as fontconfig's cache
+// knows them: no font file is opened. Opening each installed family in turn
+// costs a second where hundreds are installed.
+QSet<QString> FamiliesCovering(std::u32string_view characters) {
+    QSet<QString> families;
+    const std::unique_ptr<FcCharSet, decltype(&FcCharSetDestroy)> set(FcCharSetCreate(), FcCharSetDestroy);
+    const std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)> pattern(FcPatternCreate(), FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr)), FcObjectSetDestroy);
+    if (!set || !pattern || !objects) return families;
+    for (const char32_t c : characters) FcCharSetAddChar(set.get(), c);
+    FcPatternAddCharSet(pattern.get(), FC_CHARSET, set.get());
+    FcFontSet* fonts = FcFontList(nullptr, pattern.get(), objects.get());
+    if (!fonts) return families;
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcChar8* family = nullptr;
+        for (int n = 0; FcPatternGetString(fonts->fonts[i], FC_FAMILY, n, &family) == FcResultMatch; ++n) {
+            families.insert(QString::fromUtf8(reinterpret_cast<const char*>(family)));
+        }
+    }
+    FcFontSetDestroy(fonts);
+    return families;
+}
+
 std::optional<QFont> FirstCovering(const QFont& wanted, std::u32string_view characters) {
     if (Covers(wanted, characters)) return wanted;
-    QStringList families = QFont::substitutes(wanted.family());
-    families += QFontDatabase::families();
-    for (const QString& family : std::as_const(families)) {
-        QFont font = wanted;
+    QFont font = wanted;
+    for (const QString& family : QFont::substitutes(wanted.family())) {
+        font.setFamily(family);
+        if (Covers(font, characters)) return font;
+    }
+    const QSet<QString> covering = FamiliesCovering(characters);
+    if (covering.isEmpty()) return std::nullopt;
+    // In the database's order, so that the same fonts give the same choice.
+    for (const QString& family : QFontDatabase::families()) {
+        // Qt names a family that two foundries make "Family [Foundry]".
+        const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+        if (!covering.contains(foundry < 0 ? family : family.left(foundry))) continue;
         font.setFamily(family);
         if (Covers(font, characters)) return font;
     }
@@ -72,18 +125,35 @@ void InstallFontSubstitutes() {
 
 QFont ScreenFont(std::string_view name, double points, int weight) {
     QFont font(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
-    font.setPointSizeF(points);
+    // Sized in the layout's pixels (a point is 20 twips), not by the font
+    // DPI: where that differs from the screen's scale, fonts sized in points
+    // would outgrow the controls.
+    font.setPixelSize(static_cast<int>(std::lround(points * 20 / kTwipsPerPixel)));
     font.setWeight(weight <= 400 ? QFont::Normal : QFont::Medium);
     return font;
 }
 
-DrawnText WithGlyphs(const QFont& wanted, const QString& text) {
-    // Each choice loads fonts; captions and labels repeat a few texts.
-    static QHash<QString, DrawnText> chosen;
-    const QString key = wanted.key() + QChar(u'\n') + text;
-    const auto it = chosen.constFind(key);
-    if (it != chosen.constEnd()) return *it;
-    return *chosen.insert(key, Choose(wanted, text));
+DrawnText WithGlyphs(const QFont& wanted, const QString& text, int room) {
+    const QString key = Key(wanted, text);
+    const auto it = Chosen().constFind(key);
+    if (it != Chosen().constEnd()) return *it;
+    ++counts.lookups;
+    DrawnText drawn = Choose(wanted, text);
+    // A wider font than the one named (Noto's monospace for Terminal) can
+    // outgrow a narrow label.
+    while (room > 0 && drawn.font.pixelSize() > 8 && QFontMetrics(drawn.font).horizontalAdvance(drawn.text) > room) {
+        drawn.font.setPixelSize(drawn.font.pixelSize() - 1);
+    }
+    return *Chosen().insert(key, drawn);
 }
+
+DrawnText ChosenGlyphs(const QFont& wanted, const QString& text) {
+    const auto it = Chosen().constFind(Key(wanted, text));
+    if (it != Chosen().constEnd()) return *it;
+    ++counts.unknown;
+    return {wanted, text};
+}
+
+GlyphCounts GlyphCounters() { return counts; }
 
 }  // namespace quarnel

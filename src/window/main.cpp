@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     quarnel::WindowSystemStarted();
     if (quarnel::EndingSignalArrived()) return 0;
+    // Ties the window to its desktop entry (_KDE_NET_WM_DESKTOP_FILE on X11,
+    // the app id on Wayland).
+    QGuiApplication::setDesktopFileName("org.quarnel.Quarnel");
     translations.Install();
     quarnel::InstallFontSubstitutes();
     quarnel::CalculatorWindow window;

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSizeF>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -27,13 +28,56 @@ constexpr int kSettleMilliseconds = 250;
 // to be of a common size.
 constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
+// Each screen's room for windows: what Qt knows of it, less what the window
+// manager keeps for panels and docks.
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
+    // One screen's available geometry is the work area already.
+    const bool several = QGuiApplication::screens().size() > 1;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect a = screen->availableGeometry();
+        QRect a = screen->availableGeometry();
+        if (const auto work = several ? X11WorkArea(*screen) : std::nullopt) {
+            if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
+        }
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
     }
     return areas;
+}
+
+// Native Wayland tells a window nothing of its place, and lets it ask for
+// none: what Qt reports there is meaningless (-30,-3 under mutter).
+bool PlaceKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+
+// Device pixels to a logical pixel, the same at saving and at opening so
+// that the twips read back as the pixel they were saved from.
+double Scale() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->devicePixelRatio() : 1.0;
+}
+
+// Between logical and device pixels, about the corner of the screen the
+// point lies on (Qt scales each screen's geometry about its own corner).
+const QScreen* ScreenAt(QPoint p, bool device) {
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QRect g = screen->geometry();
+        const QRect on = device ? QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()) : g;
+        if (on.contains(p)) return screen;
+    }
+    return QGuiApplication::primaryScreen();
+}
+
+QPoint DeviceFromLogical(QPoint logical) {
+    const QScreen* screen = ScreenAt(logical, false);
+    if (!screen) return logical;
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (logical - origin) * screen->devicePixelRatio();
+}
+
+QPoint LogicalFromDevice(QPoint device) {
+    const QScreen* screen = ScreenAt(device, true);
+    if (!screen) return device;
+    const QPoint origin = screen->geometry().topLeft();
+    return origin + (device - origin) / screen->devicePixelRatio();
 }
 
 }  // namespace
@@ -46,26 +90,45 @@ WindowPlacement::WindowPlacement(QWidget& window, std::string positionFile)
 }
 
 void WindowPlacement::Restore() {
+    // Where the place can't be known, none is asked for: the compositor places.
+    if (!PlaceKnown()) return;
     const auto saved = ReadPositionFile(positionFile_);
     if (!saved) {
         // The design places the client area, not the frame.
         window_.setGeometry(TwipsToPixels(kDesignLeft), TwipsToPixels(kDesignTop), window_.width(), window_.height());
         return;
     }
-    const FramePlace place{TwipsToPixels(saved->left), TwipsToPixels(saved->top)};
+    const double scale = Scale();
+    const QPoint device(TwipsToDevice(saved->left, scale), TwipsToDevice(saved->top, scale));
+    const QPoint logical = LogicalFromDevice(device);
+    const FramePlace place{logical.x(), logical.y()};
     const FramePlace opened =
         PlaceFrame(place, window_.width(), window_.height(), kTypicalDecoration, AvailableAreas());
     window_.move(opened.x, opened.y);  // before the window exists, a move places its frame
     opening_ = Opening{place, opened};
-    normalFrame_ = QPoint(opened.x, opened.y);
+    // Kept as it is, the place is asked for to the device pixel once the
+    // window exists; a logical move reaches only some of them.
+    if (opened == place) exactFrame_ = device;
+    normalFrame_ = exactFrame_ ? device : DeviceFromLogical({opened.x, opened.y});
 }
 
 void WindowPlacement::Notice(const QEvent& event) {
     switch (event.type()) {
-        case QEvent::Show: settle_.start(); break;
+        case QEvent::Show:
+            // Before the window is mapped, its first show.
+            if (const auto frame = std::exchange(exactFrame_, std::nullopt); frame && window_.windowHandle()) {
+                X11PlaceUnmapped(*window_.windowHandle(), *frame);
+            }
+            settle_.start();
+            break;
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
+            // Qt's own title bar on native Wayland has a maximise button
+            // whatever the window asks for: the fixed window stays as it is.
+            if (!PlaceKnown() && (window_.windowState() & Qt::WindowMaximized)) {
+                window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+            }
             if (window_.isVisible()) settle_.start();
             break;
         default: break;
@@ -79,9 +142,9 @@ bool WindowPlacement::InNormalState() const {
 
 WindowFrame WindowPlacement::Frame() const {
     const QWindow* window = window_.windowHandle();
-    if (!window) return {window_.pos(), {}};
+    if (!window) return {window_.pos(), {}, DeviceFromLogical(window_.pos())};
     if (const auto frame = X11Frame(*window)) return *frame;
-    return {window->framePosition(), window->frameMargins()};
+    return {window->framePosition(), window->frameMargins(), DeviceFromLogical(window->framePosition())};
 }
 
 void WindowPlacement::FrameSettled() {
@@ -100,14 +163,18 @@ void WindowPlacement::FrameSettled() {
             return;  // it settles again there
         }
     }
-    normalFrame_ = frame.topLeft;
+    normalFrame_ = frame.deviceTopLeft;
 }
 
 void WindowPlacement::Save() const {
+    // A place that can't be known is not saved: the file keeps the last
+    // one that could be.
+    if (!PlaceKnown()) return;
     // Maximised, full screen or minimised, the window is not where it reopens.
-    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().topLeft : *normalFrame_;
+    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
     // A file that cannot be written is passed over: closing goes on.
-    WritePositionFile(positionFile_, {PixelsToTwips(frame.y()), PixelsToTwips(frame.x())});
+    const double scale = Scale();
+    WritePositionFile(positionFile_, {DeviceToTwips(frame.y(), scale), DeviceToTwips(frame.x(), scale)});
 }
 
 }  // namespace quarnel

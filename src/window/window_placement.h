@@ -43,8 +43,11 @@ private:
         FramePlace saved, opened;
     };
     std::optional<Opening> opening_;
-    // The frame's place the last time the window stood still in its normal
-    // state: where it reopens when closed maximised, full screen or minimised.
+    // The saved place in device pixels, until the window first shows there.
+    std::optional<QPoint> exactFrame_;
+    // The frame's place, in device pixels, the last time the window stood
+    // still in its normal state: where it reopens when closed maximised,
+    // full screen or minimised.
     std::optional<QPoint> normalFrame_;
     QTimer settle_;
 };

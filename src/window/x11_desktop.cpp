@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
+#include <QSizeF>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace quarnel {
 namespace {
@@ -114,7 +116,59 @@ std::optional<WindowFrame> X11Frame(const QWindow& window) {
     auto scaled = [ratio](int v) { return qRound(v / ratio); };
     return WindowFrame{
         origin + (corner - origin) / ratio,
-        QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom()))};
+        QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom())),
+        corner};
+}
+
+std::optional<QRect> X11WorkArea(const QScreen& screen) {
+    xcb_connection_t* c = Connection();
+    if (!c) return std::nullopt;
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const auto cardinals = [&](std::string_view name) {
+        std::vector<std::uint32_t> values;
+        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
+            c, xcb_get_property(c, 0, root, Atom(c, name), XCB_ATOM_CARDINAL, 0, 4096), nullptr));
+        if (!reply || reply->format != 32) return values;
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+        values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
+        return values;
+    };
+    const auto rect = [](const std::vector<std::uint32_t>& v, std::size_t i) {
+        return QRect(static_cast<std::int32_t>(v[i]), static_cast<std::int32_t>(v[i + 1]), static_cast<int>(v[i + 2]),
+                     static_cast<int>(v[i + 3]));
+    };
+    // The screen as the server has it, in device pixels about its corner.
+    const qreal ratio = screen.devicePixelRatio();
+    const QRect logical = screen.geometry();
+    const QRect device(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize());
+    const std::vector<std::uint32_t> current = cardinals("_NET_CURRENT_DESKTOP");
+    const std::uint32_t desktop = current.empty() ? 0 : current.front();
+    // One area for each monitor: the one that covers most of this screen.
+    QRect area;
+    const std::vector<std::uint32_t> perMonitor = cardinals("_GTK_WORKAREAS_D" + std::to_string(desktop));
+    for (std::size_t i = 0; i + 4 <= perMonitor.size(); i += 4) {
+        const QRect on = rect(perMonitor, i).intersected(device);
+        if (on.width() * on.height() > area.width() * area.height()) area = on;
+    }
+    if (area.isEmpty()) {
+        const std::vector<std::uint32_t> all = cardinals("_NET_WORKAREA");
+        if (all.size() >= 4 * (desktop + 1)) area = rect(all, 4 * desktop).intersected(device);
+    }
+    if (area.isEmpty()) return std::nullopt;
+    const QPoint origin = logical.topLeft();
+    const QPoint topLeft = origin + (area.topLeft() - origin) / ratio;
+    const QPoint bottomRight = origin + (area.topLeft() + QPoint(area.width(), area.height()) - origin) / ratio;
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+void X11PlaceUnmapped(const QWindow& window, QPoint deviceFrame) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.handle()) return;
+    const std::uint32_t values[] = {static_cast<std::uint32_t>(deviceFrame.x()),
+                                    static_cast<std::uint32_t>(deviceFrame.y())};
+    xcb_configure_window(c, static_cast<xcb_window_t>(window.winId()), XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y,
+                         values);
+    xcb_flush(c);
 }
 
 std::string TakeStartupId() {
@@ -136,6 +190,17 @@ void SetX11StartupId(const QWindow& window, const std::string& id) {
     if (!c || id.empty() || !window.handle()) return;
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()), Atom(c, "_NET_STARTUP_ID"),
                         Atom(c, "UTF8_STRING"), 8, static_cast<std::uint32_t>(id.size()), id.data());
+    xcb_flush(c);
+}
+
+void SetX11DesktopFile(const QWindow& window) {
+    xcb_connection_t* c = Connection();
+    if (!c || !window.handle()) return;
+    const QByteArray desktop = QGuiApplication::desktopFileName().toUtf8();
+    if (desktop.isEmpty()) return;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, static_cast<xcb_window_t>(window.winId()),
+                        Atom(c, "_KDE_NET_WM_DESKTOP_FILE"), Atom(c, "UTF8_STRING"), 8,
+                        static_cast<std::uint32_t>(desktop.size()), desktop.constData());
     xcb_flush(c);
 }
 

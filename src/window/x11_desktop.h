@@ -7,23 +7,38 @@
 
 #include <QMargins>
 #include <QPoint>
+#include <QRect>
 #include <optional>
 #include <string>
 
+class QScreen;
 class QWindow;
 
 namespace quarnel {
 
 // The frame's outer top-left corner and the decoration around the client
-// area, in logical pixels.
+// area, in logical pixels, and the corner in the screen's device pixels.
 struct WindowFrame {
     QPoint topLeft;
     QMargins margins;
+    QPoint deviceTopLeft;
 };
 
 // Asked of the server at the time of the call, so that neither the timing of
 // reparenting nor that of _NET_FRAME_EXTENTS matters; nothing off X11.
 std::optional<WindowFrame> X11Frame(const QWindow& window);
+
+// The work area the window manager publishes (_GTK_WORKAREAS_Dn for the
+// current desktop where it is set, else _NET_WORKAREA) on the screen, in
+// logical pixels. With several monitors Qt's available geometry is the
+// whole monitor, panels and docks included. Nothing off X11, where the
+// window manager publishes none, or where none of it lies on the screen.
+std::optional<QRect> X11WorkArea(const QScreen& screen);
+
+// Puts the frame of a window not yet mapped at a corner in device pixels,
+// which a move in logical pixels cannot reach at a fractional scale. The
+// window manager places the frame there as it places one moved by Qt.
+void X11PlaceUnmapped(const QWindow& window, QPoint deviceFrame);
 
 // The launcher's startup-notification id, read before the toolkit reads and
 // clears it. Under XWayland, a Wayland launcher's activation token serves as
@@ -33,5 +48,10 @@ std::string TakeStartupId();
 // Ties a window not yet mapped to the launch that started it, so that the
 // window manager's focus-stealing prevention counts it as that launch's.
 void SetX11StartupId(const QWindow& window, const std::string& id);
+
+// Names the desktop entry the window belongs to, from the application's
+// desktop file name: Qt 6.4 hands it to Wayland as the app id but sets no
+// _KDE_NET_WM_DESKTOP_FILE on X11.
+void SetX11DesktopFile(const QWindow& window);
 
 }  // namespace quarnel

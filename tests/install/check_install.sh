@@ -18,8 +18,7 @@ expect_file() {
 expect_file bin/quarnel
 expect_file share/applications/$id.desktop
 expect_file share/metainfo/$id.metainfo.xml
-expect_file share/icons/hicolor/16x16/apps/$id.png
-expect_file share/icons/hicolor/32x32/apps/$id.png
+for size in 16 24 32 48 64 128 256; do expect_file share/icons/hicolor/${size}x${size}/apps/$id.png; done
 expect_file share/icons/hicolor/scalable/apps/$id.svg
 expect_file share/man/man1/quarnel.1
 if [ -e "$prefix/bin/quarnel-script" ]; then echo "FAIL: the driver is installed"; failures=$((failures + 1)); fi
@@ -27,7 +26,7 @@ if [ -e "$prefix/bin/quarnel-script" ]; then echo "FAIL: the driver is installed
 if readelf -d "$prefix/bin/quarnel" | grep -E 'RPATH|RUNPATH'; then
     echo "FAIL: the installed program carries a library search path"; failures=$((failures + 1))
 fi
-for size in 16 32; do
+for size in 16 24 32 48 64 128 256; do
     file "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" | grep -q "$size x $size" ||
         { echo "FAIL: the ${size}x${size} icon has another size"; failures=$((failures + 1)); }
 done

@@ -12,7 +12,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStyleOptionButton>
 #include <QTest>
 #include <filesystem>
 #include <fstream>
@@ -22,6 +21,7 @@
 
 #include "controls/controls.h"
 #include "controls/position_file.h"
+#include "controls/twips.h"
 #include "driver/script_session.h"
 
 namespace quarnel {
@@ -46,6 +46,8 @@ protected:
         window_ = std::make_unique<CalculatorWindow>(positionFile_);
         window_->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        // What the show posted: the fonts that have the captions' glyphs.
+        QCoreApplication::sendPostedEvents();
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         return *window_;
@@ -133,15 +135,15 @@ TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
         EXPECT_EQ(Widget<QPushButton>(name)->text(), QString::fromUtf8(caption)) << name;
     }
     EXPECT_EQ(Widget("C7")->font().family(), "Terminal");
-    EXPECT_DOUBLE_EQ(Widget("C7")->font().pointSizeF(), 13.5);
+    EXPECT_EQ(Widget("C7")->font().pixelSize(), 18);  // 13.5 points in the layout's pixels
     EXPECT_EQ(QFontInfo(Widget("C7")->font()).family(), "DejaVu Sans Mono");
     EXPECT_EQ(Widget("COneDivide")->font().family(), "MS Sans Serif");
     EXPECT_EQ(Widget("CSign")->font().family(), "MS Sans Serif");
     EXPECT_EQ(QFontInfo(Widget("CSign")->font()).family(), "DejaVu Sans");
     EXPECT_EQ(Widget("CBack")->font().family(), "Marlett");
-    EXPECT_DOUBLE_EQ(Widget("CBack")->font().pointSizeF(), 18);
+    EXPECT_EQ(Widget("CBack")->font().pixelSize(), 24);
     EXPECT_EQ(Widget("CPi")->font().family(), "Symbol");
-    EXPECT_DOUBLE_EQ(Widget("CPi")->font().pointSizeF(), 14.25);
+    EXPECT_EQ(Widget("CPi")->font().pixelSize(), 19);
     // Every caption's glyphs exist in the font that draws them.
     for (const Control& c : Controls()) {
         const QFontMetrics metrics(Widget(c.name)->font());
@@ -149,23 +151,6 @@ TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
         if (auto* button = qobject_cast<QAbstractButton*>(Widget(c.name))) text = button->text();
         for (const QChar ch : text) EXPECT_TRUE(metrics.inFontUcs4(ch.unicode())) << c.name;
     }
-}
-
-TEST_F(Window, NoCaptionIsClipped) {
-    Open();
-    for (const Control& c : Controls()) {
-        auto* button = qobject_cast<QAbstractButton*>(Widget(c.name));
-        if (!button) continue;
-        QStyleOptionButton option;
-        option.initFrom(button);
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int room = c.kind == ControlKind::PushButton ? contents.width() : button->width() - 20;
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << c.name;
-        EXPECT_LE(button->fontMetrics().height(), button->height()) << c.name;
-    }
-    // The longest display text fits the display.
-    const auto* display = Widget<QLabel>("LOut");
-    EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
 }
 
 TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
@@ -184,8 +169,9 @@ TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
     EXPECT_EQ(Widget("CRoot")->toolTip(), "Square root");
     EXPECT_EQ(Widget("LOut")->accessibleDescription(), "calculator display");
     EXPECT_FALSE(window_->windowIcon().isNull());
-    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(16, 16)));
-    EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(32, 32)));
+    for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+        EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(size, size))) << size;
+    }
 }
 
 TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
@@ -259,7 +245,7 @@ TEST_F(Window, FunctionLabelsShowTheirGlyphs) {
     Click("CClearAll CPi");
     EXPECT_EQ(Label(), "π =");
     EXPECT_EQ(Widget("LOperator")->font().family(), "Symbol");
-    EXPECT_DOUBLE_EQ(Widget("LOperator")->font().pointSizeF(), 14);
+    EXPECT_EQ(Widget("LOperator")->font().pixelSize(), 19);
     EXPECT_EQ(Display(), "3.1415926535897932");
     Click("CRandom");
     EXPECT_EQ(Label(), "RAN#");
@@ -386,7 +372,10 @@ TEST_F(Window, WithoutAFileOpensAtTheDesignPlaceAndCreatesIt) {
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));  // the client area
     EXPECT_EQ(window.calculator().Display(), "0");
     window.close();
-    EXPECT_EQ(ReadPositionFile(positionFile_), (SavedPosition{window.pos().y() * 15, window.pos().x() * 15}));
+    // The frame's corner in device pixels, as twips at the screen's scale.
+    const double scale = window.devicePixelRatio();
+    const auto twips = [scale](int logical) { return DeviceToTwips(qRound(logical * scale), scale); };
+    EXPECT_EQ(ReadPositionFile(positionFile_), (SavedPosition{twips(window.pos().y()), twips(window.pos().x())}));
 }
 
 TEST_F(Window, ShortFileIsPassedOver) {

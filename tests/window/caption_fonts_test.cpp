@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-// Every caption and operator label shows all its glyphs, whatever fonts the
-// machine has. CTest runs these once more for each of a few family sets
-// alone (QUARNEL_TEST_FONT_SET names it), through a FONTCONFIG_FILE.
+// Every caption and operator label shows all its glyphs and fits its control,
+// whatever fonts the machine has and at any font DPI. CTest runs these once
+// more for each of a few family sets alone (QUARNEL_TEST_FONT_SET names it),
+// through a FONTCONFIG_FILE, and under an X server whose Xft.dpi is 144, with
+// and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -11,10 +13,15 @@
 #include <QImage>
 #include <QLabel>
 #include <QRawFont>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextLayout>
 #include <string>
 
 #include "controls/controls.h"
+#include "core/tokens.h"
+#include "window/glyph_fonts.h"
 #include "window/shown_window.h"
 
 namespace quarnel {
@@ -41,6 +48,18 @@ protected:
             const QStringList families = QFontDatabase::families();
             ASSERT_FALSE(families.isEmpty());
             for (const QString& family : families) ASSERT_FALSE(family.startsWith("DejaVu")) << family.toStdString();
+        }
+        // So must the font DPI: as fonts in points would, the check fails
+        // where fonts outgrow the layout.
+        if (const QString dpi = qEnvironmentVariable("QUARNEL_TEST_FONT_DPI"); !dpi.isEmpty()) {
+            const QScreen* screen = QGuiApplication::primaryScreen();
+            const double scale = dpi.toDouble() / 96;
+            if (qEnvironmentVariable("QT_ENABLE_HIGHDPI_SCALING") == "0") {
+                ASSERT_EQ(screen->logicalDotsPerInch(), dpi.toDouble());
+                ASSERT_EQ(screen->devicePixelRatio(), 1);
+            } else {
+                ASSERT_EQ(screen->devicePixelRatio(), scale);
+            }
         }
         ShownWindow::SetUp();
     }
@@ -104,6 +123,53 @@ TEST_F(CaptionFonts, EveryOperatorLabelHasItsGlyphs) {
     EXPECT_GE(labels, 20);  // the operators and functions show theirs
     Click("CClearAll CPi");
     EXPECT_EQ(Text(Widget("LOperator")), "π =");
+}
+
+TEST_F(CaptionFonts, NoCaptionIsClipped) {
+    for (const Control& c : Controls()) {
+        auto* button = qobject_cast<QAbstractButton*>(Widget(c.name));
+        if (!button) continue;
+        QStyleOptionButton option;
+        option.initFrom(button);
+        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
+        const int room = c.kind == ControlKind::PushButton ? contents.width() : button->width() - 20;
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << c.name;
+        EXPECT_LE(button->fontMetrics().tightBoundingRect(button->text()).height(), button->height()) << c.name;
+    }
+    // The longest display text fits the display, and every label text the label.
+    const auto* display = qobject_cast<QLabel*>(Widget("LOut"));
+    EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
+    for (const Control& c : Controls()) {
+        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
+            Click("CClearAll");
+            Click(modes);
+            Click(c.name);
+            const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
+            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+                << c.name << " " << modes << ": " << label->text().toStdString();
+            Click(modes);
+        }
+    }
+}
+
+// Fonts are looked up while the window is built: a label text that shows
+// later finds its font chosen already, and nothing is looked up again.
+TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
+    const GlyphCounts before = GlyphCounters();
+    for (const Control& c : Controls()) {
+        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
+            Click("CClearAll");
+            Click(modes);
+            Click(c.name);
+            Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
+            Click(modes);
+        }
+    }
+    const GlyphCounts after = GlyphCounters();
+    EXPECT_EQ(after.lookups, before.lookups);
+    EXPECT_EQ(after.unknown, before.unknown);
 }
 
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {

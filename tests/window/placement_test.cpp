@@ -17,6 +17,7 @@
 
 #include "controls/frame_placement.h"
 #include "controls/position_file.h"
+#include "controls/twips.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -119,6 +120,27 @@ TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     StandStill(600);
     MoveThenChangeState(*window_, Qt::WindowMaximized);
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
+}
+
+// CTest runs these at scales 1, 1.25, 1.5, 1.75 and 2. A file the window
+// saved keeps its bytes over the next start and close, and a place asked
+// for opens within the one device pixel that a logical move can miss (the
+// X11 run under a window manager places it to the pixel).
+TEST_F(Placement, ASavedPlaceKeepsItsBytesOverAStartAndAClose) {
+    const double scale = QGuiApplication::primaryScreen()->devicePixelRatio();
+    for (const QPoint device : {QPoint(300, 181), QPoint(301, 183), QPoint(458, 97)}) {
+        QWindow& window = Open(DeviceToTwips(device.x(), scale), DeviceToTwips(device.y(), scale));
+        const QPoint opened = window.framePosition() * scale;
+        EXPECT_LE((opened - device).manhattanLength(), 2) << device.x() << "," << device.y() << " at " << scale;
+        window_->close();
+        const auto first = ReadPositionFile(file_);
+        ASSERT_TRUE(first);
+        window_ = std::make_unique<CalculatorWindow>(file_);
+        window_->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        window_->close();
+        EXPECT_EQ(ReadPositionFile(file_), first) << device.x() << "," << device.y() << " at " << scale;
+    }
 }
 
 // Run with the offscreen platform's two_screens.json: 1024 x 768 at the

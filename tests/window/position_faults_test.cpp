@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "controls/position_file.h"
+#include "controls/twips.h"
 #include "support/alarm_guard.h"
 #include "window/calculator_window.h"
 
@@ -91,9 +92,12 @@ protected:
     // Closes the window and gives the position it was closed at, as the file would hold it.
     Bytes Close() {
         const QPoint at = window_->pos();
+        const double scale = window_->devicePixelRatio();
         window_->close();
         EXPECT_FALSE(window_->isVisible());
-        return Position(at.y() * 15, at.x() * 15);
+        // The frame's corner in device pixels, as twips at the screen's scale.
+        const auto twips = [scale](int logical) { return DeviceToTwips(qRound(logical * scale), scale); };
+        return Position(twips(at.y()), twips(at.x()));
     }
 
     // As root, hands the rest of the test to a copy of this program running
@@ -156,8 +160,9 @@ TEST_F(PositionFaults, ExactlyEightBytesOpenThereAndTrailingBytesAreKept) {
     EXPECT_EQ(window_->pos(), QPoint(100, 200));
     window_->move(150, 250);
     QTest::qWait(10);
-    EXPECT_EQ(Close(), Position(250 * 15, 150 * 15));
-    EXPECT_EQ(ReadFile(), Position(250 * 15, 150 * 15) + tail);
+    EXPECT_EQ(window_->pos(), QPoint(150, 250));
+    const Bytes closed = Close();
+    EXPECT_EQ(ReadFile(), closed + tail);
 }
 
 TEST_F(PositionFaults, ExtremeValuesAreBroughtOnScreen) {

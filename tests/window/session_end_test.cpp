@@ -14,6 +14,7 @@
 #include <filesystem>
 
 #include "controls/position_file.h"
+#include "controls/twips.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -32,6 +33,12 @@ protected:
         QTest::qWait(10);
     }
     void TearDown() override { fs::remove_all(dir_); }
+    // Where the window was moved, as the file holds it: device pixels, as
+    // twips at the screen's scale.
+    SavedPosition Moved() const {
+        const double scale = window_.devicePixelRatio();
+        return {DeviceToTwips(qRound(250 * scale), scale), DeviceToTwips(qRound(150 * scale), scale)};
+    }
 
     const fs::path dir_ = fs::temp_directory_path() / ("quarnel-session-" + std::to_string(::getpid()));
     const std::string file_ = (dir_ / kPositionFileName).string();
@@ -43,7 +50,7 @@ TEST_F(SessionEnds, LogoutSaveRequestSavesThePlaceAndKeepsTheWindow) {
     auto* manager = qApp->findChild<QSessionManager*>();
     ASSERT_NE(manager, nullptr);
     emit qApp->commitDataRequest(*manager);
-    EXPECT_EQ(ReadPositionFile(file_), (SavedPosition{250 * 15, 150 * 15}));
+    EXPECT_EQ(ReadPositionFile(file_), Moved());
     EXPECT_TRUE(window_.isVisible());  // the logout may still be cancelled
 }
 
@@ -53,7 +60,7 @@ TEST_F(SessionEnds, SignalClosesTheWindowFromTheEventLoop) {
     EXPECT_TRUE(window_.isVisible());  // the handler itself only wakes the loop
     for (int i = 0; i < 100 && window_.isVisible(); ++i) QTest::qWait(10);
     EXPECT_FALSE(window_.isVisible());
-    EXPECT_EQ(ReadPositionFile(file_), (SavedPosition{250 * 15, 150 * 15}));
+    EXPECT_EQ(ReadPositionFile(file_), Moved());
 }
 
 // The handlers stay when the window has gone: a signal while the program

@@ -30,6 +30,8 @@ protected:
         window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
+        // What the show posted: the fonts that have the captions' glyphs.
+        QCoreApplication::sendPostedEvents();
     }
     void TearDown() override {
         window_.reset();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QTest>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -97,7 +98,7 @@ TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
         const OperatorLabel& shown = engine.Label();
         ASSERT_EQ(label->text().toStdString(), GlyphsToUtf8(shown.text, shown.fontName)) << "step " << step;
         ASSERT_EQ(label->font().family().toStdString(), shown.fontName) << "step " << step;
-        ASSERT_EQ(label->font().pointSizeF(), shown.fontSize) << "step " << step;
+        ASSERT_EQ(label->font().pixelSize(), std::lround(shown.fontSize * 4 / 3)) << "step " << step;
         const std::string fault = invariants.Check(engine);
         ASSERT_EQ(fault, "") << "step " << step;
     }

@@ -7,8 +7,10 @@
 # saved on closing by Off and by the window manager, start/close cycles that
 # never move it, off-screen places brought inside the work area, and closing
 # while maximised or full screen.
-#   wm_test.sh WM path/to/quarnel [atspi]
+#   wm_test.sh WM path/to/quarnel [atspi|monitors]
 # With "atspi" every start has the accessibility bus, whose timing differs.
+# With "monitors" the screen is two RandR monitors side by side instead, and
+# the checks are those of places on them and of places at fractional scales.
 # Needs xvfb, the window manager, x11-apps, x11-utils, xdotool, wmctrl, xclip
 # (and dbus, at-spi2-core for atspi).
 set -euo pipefail
@@ -78,6 +80,7 @@ start_x() {
     until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
     until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
+    [ "$mode" != monitors ] || two_monitors
     start_wm >"$work/wm.log" 2>&1 &
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     local width height
@@ -109,7 +112,8 @@ find_window() {
 start_wm() {
     case $wm in
         metacity) exec metacity --replace ;;
-        openbox) exec openbox ;;
+        # A configuration of its own, not the user's.
+        openbox) exec openbox --config-file /etc/xdg/openbox/rc.xml ;;
         fluxbox) exec fluxbox ;;
         mutter) exec mutter --replace --x11 ;;
         icewm) exec icewm ;;
@@ -313,6 +317,91 @@ run_checks() {
     done
 }
 
-run_checks
+# Two monitors on one screen, which Qt reads as two screens; -noreset keeps
+# them once xrandr has gone.
+two_monitors() {
+    xrandr --setmonitor L 640/169x800/211+0+0 screen >/dev/null
+    xrandr --setmonitor R 640/169x800/211+640+0 none >/dev/null
+    [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || { echo "the two monitors did not take"; exit 1; }
+}
+# write_device_place SCALE X Y: the file a frame closed at device pixel X, Y
+# leaves at that scale. saved_twips: what the file holds, "left top".
+write_device_place() {
+    python3 -c "import struct,sys; s=float(sys.argv[2]); t=lambda d: int(round(int(d)*15/s));
+open(sys.argv[1],'wb').write(struct.pack('<ii',t(sys.argv[4]),t(sys.argv[3])))" "$dir/Quarnel1.Ini" "$@"
+}
+saved_twips() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l, t)" "$dir/Quarnel1.Ini"; }
+
+run_monitor_checks() {
+    start_x -screen 0 1280x800x24
+    read -r wa_x wa_y wa_w wa_h < <(work_area)
+    local fx fy fw fh
+
+    # 1. A place on the right monitor stays there.
+    new_dir
+    save_place 800 200
+    start
+    if until_true 10 at_place "800 200"; then pass "a place on the right monitor is kept"; else
+        fail "saved at 800 200 on the right monitor, opened at $(frame "$win")"; fi
+    wait_steady "$win" || fail "the frame does not settle"
+    close_by_wm
+    [ "$(saved)" = "800 200" ] || fail "kept at 800 200, saved $(saved)"
+
+    # 2. A place far off comes inside the nearest monitor, above the dock.
+    new_dir
+    write_twips 2147483647 2147483647
+    start
+    wait_steady "$win" || fail "the frame does not settle"
+    read -r fx fy fw fh < <(frame "$win")
+    if [ "$fx" = $((1280 - fw)) ] && [ "$fy" = $((wa_y + wa_h - fh)) ]; then
+        pass "far off: frame $fx $fy ${fw}x$fh in the right monitor's corner above the dock (work area $wa_x $wa_y ${wa_w}x$wa_h)"
+    else
+        fail "far off: frame $fx $fy ${fw}x$fh, not in the right monitor's corner above the dock at $((1280 - fw)) $((wa_y + wa_h - fh))"
+    fi
+    close_by_wm
+
+    # 3. At fractional scales a frame reopens on the device pixel it was
+    # closed at, and the file keeps its bytes over a start and a close.
+    local scale written moved
+    for scale in 1.25 1.5 1.75; do
+        new_dir
+        write_device_place "$scale" 300 181
+        written=$(saved_twips)
+        start QT_SCALE_FACTOR=$scale
+        if until_true 10 at_place "300 181"; then pass "at scale $scale opens at 300 181"; else
+            fail "at scale $scale saved at 300 181, opened at $(frame "$win")"; fi
+        wait_steady "$win" || fail "the frame does not settle"
+        close_by_wm
+        [ "$(saved_twips)" = "$written" ] || fail "at scale $scale the file went from $written to $(saved_twips)"
+        start QT_SCALE_FACTOR=$scale
+        until_true 10 at_place "300 181" || fail "at scale $scale reopened at $(frame "$win")"
+        xdotool windowmove "$win" 301 183
+        until_true 5 eval '! at_place "300 181"' || fail "the window manager did not move the window"
+        wait_steady "$win" || fail "the frame does not settle"
+        moved=$(frame "$win" | cut -d' ' -f1,2)
+        close_by_wm
+        start QT_SCALE_FACTOR=$scale
+        if until_true 10 at_place "$moved"; then pass "at scale $scale moved to $moved and reopened there"; else
+            fail "at scale $scale moved to $moved, reopened at $(frame "$win")"; fi
+        wait_steady "$win" || fail "the frame does not settle"
+        close_by_wm
+    done
+
+    # 4. A place on a monitor that has gone comes back on the one left.
+    new_dir
+    save_place 900 300
+    xrandr --delmonitor R >/dev/null
+    start
+    wait_steady "$win" || fail "the frame does not settle"
+    read -r fx fy fw fh < <(frame "$win")
+    if [ $((fx + fw)) -le 640 ] && [ "$fx" -ge 0 ] && [ $((fy + fh)) -le $((wa_y + wa_h)) ]; then
+        pass "saved on the removed monitor: frame $fx $fy ${fw}x$fh on the one left"
+    else
+        fail "saved on the removed monitor: frame $fx $fy ${fw}x$fh, not on the left monitor above the dock"
+    fi
+    close_by_wm
+}
+
+if [ "$mode" = monitors ]; then run_monitor_checks; else run_checks; fi
 [ "$failures" -eq 0 ] || { echo "$failures checks failed under $wm ($mode)"; exit 1; }
 echo "all checks passed under $wm ($mode)"

@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+# Quarnel as a native Wayland client of weston's headless compositor, where
+# a window cannot learn its place: a start and a close leave the position
+# file as they found it, and create none where there was none. The window
+# names its desktop entry as its app id.
+#   wayland_test.sh path/to/quarnel
+# Needs weston and qt6-wayland.
+set -euo pipefail
+binary=$(realpath "$1")
+work=$(mktemp -d)
+chmod 700 "$work"
+cleanup() {
+    kill "${quarnel:-}" 2>/dev/null || true
+    kill "${weston:-}" 2>/dev/null || true
+    wait 2>/dev/null || true
+    rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quarnel-test
+# For a build with LeakSanitizer: what the libraries keep is theirs.
+export LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "$0")" && pwd)/wayland_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+unset DISPLAY
+# until_true SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
+until_true() {
+    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
+    shift
+    while ! "$@" 2>/dev/null; do
+        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
+        sleep 0.05
+    done
+}
+weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$work/weston.log" 2>&1 &
+weston=$!
+until_true 10 test -S "$work/$WAYLAND_DISPLAY" || { echo "weston did not start"; tail "$work/weston.log"; exit 1; }
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# run DIR: Quarnel started in DIR until its window shows (its surface has a
+# buffer), then ended by SIGTERM, which closes it as Off does.
+run() {
+    (cd "$1" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$binary") 2>"$work/client.log" &
+    quarnel=$!
+    until_true 15 grep -q 'wl_surface@[0-9]*\.attach' "$work/client.log" ||
+        { fail "the window did not show"; tail "$work/client.log"; return 1; }
+    kill -TERM "$quarnel"
+    local status=0
+    wait "$quarnel" || status=$?
+    quarnel=
+    [ "$status" -eq 0 ] || fail "ended with status $status"
+}
+
+# A file saved under X11: top 360, left 1035 twips, and bytes of its own after.
+mkdir "$work/saved"
+printf '\x68\x01\x00\x00\x0b\x04\x00\x00tail' >"$work/saved/Quarnel1.Ini"
+cp "$work/saved/Quarnel1.Ini" "$work/before"
+run "$work/saved"
+if cmp -s "$work/before" "$work/saved/Quarnel1.Ini"; then echo "ok: the saved file keeps its bytes"; else
+    fail "the file changed: $(od -An -tx1 "$work/saved/Quarnel1.Ini")"; fi
+if grep -q 'xdg_toplevel@[0-9]*\.set_app_id("org.quarnel.Quarnel")' "$work/client.log"; then
+    echo "ok: app id org.quarnel.Quarnel"
+else
+    fail "app id: $(grep -o 'set_app_id([^)]*)' "$work/client.log" || echo none)"
+fi
+
+mkdir "$work/none"
+run "$work/none"
+if [ -e "$work/none/Quarnel1.Ini" ]; then fail "a position file was created"; else echo "ok: no file is created"; fi
+exit $((failures > 0))
