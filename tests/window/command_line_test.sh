@@ -84,6 +84,11 @@ LANGUAGE=de run --help
 [[ $out == *"Optionen:"* ]] || fail "German help without Qt's own texts: $out"
 LANGUAGE=fr run --no-such-option
 [[ $err == *"« quarnel --help »"* && $err == *"Option inconnue"* ]] || fail "French error: $err"
+# Qt's texts come in the language Quarnel speaks, not in the first one asked
+# for where Qt has that one and Quarnel has not.
+LANGUAGE=ja:de run --help
+[[ $out == *"Ein kleiner wissenschaftlicher Taschenrechner."* && $out == *"Optionen:"* ]] ||
+    fail "help for Japanese, then German: $out"
 
 # Help and version never load a platform plugin.
 QT_QPA_PLATFORM=no-such-plugin "$binary" --version >out 2>err ||

@@ -5,12 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
+#include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "controls/script.h"
+#include "window/input_deferral.h"
 #include "window/shown_window.h"
 
 namespace quarnel {
@@ -120,6 +127,58 @@ TEST_F(TypedAhead, TheMarkerIsPaintedBeforeTheDisplayChanges) {
         ASSERT_FALSE(paints.seen.empty()) << key;
         EXPECT_EQ(paints.seen.front(), std::pair(QString::fromUtf8(marker), std::string("2"))) << key;
     }
+}
+
+// Records the kinds of event it is given, among those it is asked to watch.
+class EventRecorder : public QWidget {
+public:
+    explicit EventRecorder(std::vector<QEvent::Type> watched) : watched_(std::move(watched)) {
+        setMouseTracking(true);  // else moves without a button never reach it
+    }
+    std::vector<QEvent::Type> seen;
+
+protected:
+    bool event(QEvent* event) override {
+        if (std::ranges::find(watched_, event->type()) != watched_.end()) seen.push_back(event->type());
+        return QWidget::event(event);
+    }
+
+private:
+    std::vector<QEvent::Type> watched_;
+};
+
+// Every kind of input waiting for a widget: none of it runs while the
+// deferral holds, other events do, and the input follows in its order.
+TEST(InputDeferral, HoldsEveryKindOfInputAndPostsItAgainInItsOrder) {
+    const QPointF at(4, 4);
+    auto* commit = new QInputMethodEvent;
+    commit->setCommitString(QStringLiteral("5"));
+    const std::vector<QEvent*> input = {
+        new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")),
+        new QKeyEvent(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")),
+        new QMouseEvent(QEvent::MouseButtonPress, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+        new QMouseEvent(QEvent::MouseButtonRelease, at, at, Qt::LeftButton, Qt::NoButton, Qt::NoModifier),
+        new QMouseEvent(QEvent::MouseButtonDblClick, at, at, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier),
+        new QMouseEvent(QEvent::MouseMove, at, at, Qt::NoButton, Qt::NoButton, Qt::NoModifier),
+        new QWheelEvent(at, at, QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false),
+        new QContextMenuEvent(QContextMenuEvent::Mouse, at.toPoint(), at.toPoint()),
+        commit,
+    };
+    std::vector<QEvent::Type> types;
+    for (const QEvent* event : input) types.push_back(event->type());
+    std::vector<QEvent::Type> watched = types;
+    watched.push_back(QEvent::User);
+    EventRecorder widget(watched);
+    for (QEvent* event : input) QCoreApplication::postEvent(&widget, event);
+    QCoreApplication::postEvent(&widget, new QEvent(QEvent::User));
+    {
+        const InputDeferral deferral;
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        EXPECT_EQ(widget.seen, std::vector{QEvent::User});
+    }
+    QCoreApplication::processEvents();
+    types.insert(types.begin(), QEvent::User);
+    EXPECT_EQ(widget.seen, types);
 }
 
 }  // namespace
