@@ -16,11 +16,13 @@ inline int TwipsToPixels(std::int64_t twips) {
     return static_cast<int>(std::lround(static_cast<double>(twips) / kTwipsPerPixel));
 }
 
-inline std::int32_t PixelsToTwips(std::int64_t pixels) {
-    const std::int64_t twips = pixels * kTwipsPerPixel;
-    constexpr std::int64_t kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr std::int64_t kHigh = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(twips < kLow ? kLow : twips > kHigh ? kHigh : twips);
+// A rounded value brought inside the range of T, so that no place,
+// however far off, wraps round.
+template <typename T>
+T Saturated(double value) {
+    constexpr double kLow = std::numeric_limits<T>::min();
+    constexpr double kHigh = std::numeric_limits<T>::max();
+    return static_cast<T>(value < kLow ? kLow : value > kHigh ? kHigh : value);
 }
 
 // The saved place at a screen scale (device pixels to a logical pixel):
@@ -28,17 +30,11 @@ inline std::int32_t PixelsToTwips(std::int64_t pixels) {
 // At any scale up to 15, a place saved from a device pixel reads back as
 // that very pixel, so a frame reopens where it was closed.
 inline std::int32_t DeviceToTwips(std::int64_t device, double scale) {
-    const double twips = std::round(static_cast<double>(device) * kTwipsPerPixel / scale);
-    constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-    constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-    return static_cast<std::int32_t>(twips < kLow ? kLow : twips > kHigh ? kHigh : twips);
+    return Saturated<std::int32_t>(std::round(static_cast<double>(device) * kTwipsPerPixel / scale));
 }
 
 inline int TwipsToDevice(std::int64_t twips, double scale) {
-    const double device = std::round(static_cast<double>(twips) * scale / kTwipsPerPixel);
-    constexpr double kLow = std::numeric_limits<int>::min();
-    constexpr double kHigh = std::numeric_limits<int>::max();
-    return static_cast<int>(device < kLow ? kLow : device > kHigh ? kHigh : device);
+    return Saturated<int>(std::round(static_cast<double>(twips) * scale / kTwipsPerPixel));
 }
 
 }  // namespace quarnel

@@ -57,9 +57,10 @@ TEST(Twips, RoundToTheNearestPixelAndSaturateOnTheWayBack) {
                                                      {23, 2},   {-7, 0},     {-8, -1},    {-22, -1},
                                                      {-23, -2}, {4935, 329}, {1508, 101}, {-2147483648, -143165577}};
     for (const auto& [twips, pixels] : toPixels) EXPECT_EQ(TwipsToPixels(twips), pixels) << twips;
-    EXPECT_EQ(PixelsToTwips(-69), -1035);
-    EXPECT_EQ(PixelsToTwips(200000000), std::numeric_limits<std::int32_t>::max());
-    EXPECT_EQ(PixelsToTwips(-200000000), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(DeviceToTwips(-69, 1), -1035);
+    EXPECT_EQ(DeviceToTwips(200000000, 1), std::numeric_limits<std::int32_t>::max());
+    EXPECT_EQ(DeviceToTwips(-200000000, 1), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(TwipsToDevice(std::numeric_limits<std::int64_t>::max(), 2), std::numeric_limits<int>::max());
 }
 
 // At the desktop's usual scales a frame's device pixel survives the trip
