@@ -131,19 +131,26 @@ start_wm() {
             exec openbox --config-file "$conf/rc.xml"
             ;;
         fluxbox)
-            # No style sets a background, no toolbar, empty menu and apps lists.
-            echo 'background: none' >"$conf/overlay"
-            : >"$conf/menu"
-            : >"$conf/apps"
-            cat >"$conf/init" <<EOF
-session.styleOverlay: $conf/overlay
-session.menuFile: $conf/menu
-session.appsFile: $conf/apps
-session.slitlistFile: $conf/slitlist
+            # Where its folder is missing, fluxbox copies the system's files
+            # over all of these, the init named by -rc among them. No style
+            # sets a background, no toolbar, empty menu and apps lists; the
+            # packaged key and mouse bindings.
+            local own=$HOME/.fluxbox
+            mkdir -p "$own"
+            echo 'background: none' >"$own/overlay"
+            : >"$own/menu"
+            : >"$own/apps"
+            cp /etc/X11/fluxbox/keys "$own/keys"
+            cat >"$own/init" <<EOF
+session.styleOverlay: $own/overlay
+session.menuFile: $own/menu
+session.keyFile: $own/keys
+session.appsFile: $own/apps
+session.slitlistFile: $own/slitlist
 session.screen0.rootCommand:
 session.screen0.toolbar.visible: false
 EOF
-            exec fluxbox -rc "$conf/init"
+            exec fluxbox -rc "$own/init"
             ;;
         mutter) exec mutter --replace --x11 ;;
         icewm) exec icewm ;;
