@@ -9,7 +9,8 @@
 set -u
 binary=$(realpath "$1")
 version=$2
-. "$(dirname "$0")/../../tools/xvfb.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     kill "${xvfb:-}" 2>/dev/null || true
@@ -17,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"  # a window that opens may write its position file here
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$here/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export LANGUAGE=en  # the rows below read the English texts
 
 failures=0
