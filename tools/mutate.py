@@ -5,11 +5,14 @@
 
 Reads a list of mutants (tools/mutants.txt by default), copies the working
 tree as it stands (uncommitted changes too) to a scratch folder with a build
-of its own, and for each mutant alone replaces
-one exact text in one file, builds incrementally and runs
-`ctest --preset default -E 'Stress|license|^wm\.|^desktop\.'`: all but the
-stress walk, the licence check (it reads a git checkout, which the scratch
-copy is not) and the slow runs of the real program under Xvfb. A mutant is caught when the build or a
+of its own, and for each mutant alone replaces one exact text in one file,
+builds incrementally and runs the tests that can see the fault. A fault in
+the window's code (src/window, and what only it includes) is judged by
+`ctest --preset default -E 'Stress|license'`: all but the stress walk and
+the licence check (it reads a git checkout, which the scratch copy is not),
+so with the runs of the real program under Xvfb and real window managers.
+Any other fault is judged by the fast selection, `-E
+'Stress|license|^wm\.|^desktop\.'`. A mutant is caught when the build or a
 test fails, survived when everything passes, and not applied when its text
 is missing or occurs more than once in its file.
 
@@ -37,6 +40,10 @@ KEYS = ("name", "file", "find", "replace", "equivalent")
 RERUNS = re.compile(r"\.all_(under_|at_)")
 # Tests that meet a fault by chance rather than by a row written for it.
 CHANCE = re.compile(r"\.RandomWalk\.")
+# What ctest leaves out: for every fault, and for one outside the window's code.
+WHOLE = r"Stress|license"
+FAST = r"Stress|license|^wm\.|^desktop\."
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
 @dataclass
@@ -98,6 +105,30 @@ def parse_list(path):
         last = key
     finish()
     return mutants
+
+
+def window_code(root):
+    """The sources only the window runs: src/window, and every other header
+    (with its .cpp) that only window code includes, taken as far as that goes."""
+    files = {p.relative_to(root).as_posix(): p.read_text(encoding="utf-8", errors="replace")
+             for p in (root / "src").rglob("*") if p.suffix in (".h", ".cpp")}
+    includers = {}
+    for name, text in files.items():
+        for header in INCLUDE.findall(text):
+            includers.setdefault("src/" + header, set()).add(name)
+    window = {name for name in files if name.startswith("src/window/")}
+    grown = True
+    while grown:
+        grown = False
+        for name in files:
+            if name in window or not name.endswith(".h"):
+                continue
+            own = name[:-2] + ".cpp"
+            users = includers.get(name, set()) - {own}
+            if users and users <= window:
+                window |= {name} | ({own} & files.keys())
+                grown = True
+    return window
 
 
 def ignored(relative):
@@ -172,11 +203,11 @@ class Pass:
     def build(self):
         return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
 
-    def test(self):
-        return run(["ctest", "--preset", "default", "-E", r"Stress|license|^wm\.|^desktop\.", "-j", self.jobs, "--timeout", self.timeout],
+    def test(self, excluded):
+        return run(["ctest", "--preset", "default", "-E", excluded, "-j", self.jobs, "--timeout", self.timeout],
                    self.scratch, timeout=1800)
 
-    def check(self, mutant):
+    def check(self, mutant, excluded):
         path = self.scratch / mutant.file
         if not path.is_file():
             return Outcome("not applied", "no such file")
@@ -192,7 +223,7 @@ class Pass:
                 errors = [l.replace(f"{self.scratch}/", "") for l in output.splitlines() if "error" in l]
                 return Outcome("caught", "by the build", [errors[0].strip() if errors else "build failed"],
                                time.monotonic() - start)
-            status, output = self.test()
+            status, output = self.test(excluded)
             failed = failed_tests(output)
             if status != 0:
                 return Outcome("caught", "by the tests", failed or ["ctest failed"], time.monotonic() - start)
@@ -232,6 +263,8 @@ def main():
         if unknown:
             sys.exit(f"no such mutant: {', '.join(sorted(unknown))}")
         mutants = [m for m in mutants if m.name in args.names]
+    window = window_code(ROOT)
+    whole = [m for m in mutants if m.file in window]
 
     if args.check:
         bad = 0
@@ -241,7 +274,8 @@ def main():
             if count != 1:
                 bad += 1
                 print(f"[not applied] {m.name} ({m.file}) text found {count} times")
-        print(f"mutants: {len(mutants)}, not applied: {bad}")
+        print(f"mutants: {len(mutants)} ({len(whole)} in the window's code, judged by the whole suite), "
+              f"not applied: {bad}")
         return 2 if bad else 0
 
     scratch = Path(args.scratch).resolve() if args.scratch else Path(tempfile.mkdtemp(prefix="quarnel-mutants-"))
@@ -250,7 +284,9 @@ def main():
         sync_tree(ROOT, scratch)
         p = Pass(scratch, args.jobs, args.timeout)
         print(f"scratch tree: {scratch}", flush=True)
-        for step, action in (("configure", p.configure), ("build", p.build), ("test", p.test)):
+        # The unchanged tree passes every test that judges a fault here.
+        baseline = WHOLE if whole else FAST
+        for step, action in (("configure", p.configure), ("build", p.build), ("test", lambda: p.test(baseline))):
             status, output = action()
             if status != 0:
                 print(output[-4000:])
@@ -260,7 +296,7 @@ def main():
 
         results = []
         for m in mutants:
-            o = p.check(m)
+            o = p.check(m, WHOLE if m.file in window else FAST)
             results.append((m, o))
             verdict = o.verdict
             if m.equivalent:

@@ -71,6 +71,24 @@ std::optional<QMargins> FrameExtents(xcb_connection_t* c, xcb_window_t window) {
     return QMargins(static_cast<int>(v[0]), static_cast<int>(v[2]), static_cast<int>(v[1]), static_cast<int>(v[3]));
 }
 
+// A window manager that has gone leaves its _NET_FRAME_EXTENTS behind
+// (metacity and fluxbox do): they count only while the window manager named
+// on the root still has its check window, which names itself.
+bool WindowManagerRunning(xcb_connection_t* c, xcb_window_t root) {
+    const xcb_atom_t check = Atom(c, "_NET_SUPPORTING_WM_CHECK");
+    auto checkWindow = [&](xcb_window_t on) -> std::optional<xcb_window_t> {
+        // The check window may be gone: the error is taken here, not logged.
+        xcb_generic_error_t* error = nullptr;
+        const Reply<xcb_get_property_reply_t> reply(
+            xcb_get_property_reply(c, xcb_get_property(c, 0, on, check, XCB_ATOM_WINDOW, 0, 1), &error));
+        std::free(error);
+        if (!reply || reply->format != 32 || xcb_get_property_value_length(reply.get()) != 4) return std::nullopt;
+        return *static_cast<const xcb_window_t*>(xcb_get_property_value(reply.get()));
+    };
+    const auto named = checkWindow(root);
+    return named && checkWindow(*named) == named;
+}
+
 // Without extents: the window's ancestor just below the root is the frame,
 // or the window itself while nothing has framed it yet.
 std::optional<QMargins> AncestorMargins(xcb_connection_t* c, xcb_window_t window, xcb_window_t parent,
@@ -104,7 +122,8 @@ std::optional<WindowFrame> X11Frame(const QWindow& window) {
     const auto at = RootPosition(c, id, tree->root);
     if (!at) return std::nullopt;
     const QRect client(*at, QSize(geometry->width, geometry->height));
-    auto margins = FrameExtents(c, id);
+    std::optional<QMargins> margins;
+    if (WindowManagerRunning(c, tree->root)) margins = FrameExtents(c, id);
     if (!margins) margins = AncestorMargins(c, id, tree->parent, tree->root, client);
     if (!margins) return std::nullopt;
     // Native pixels to logical ones, scaled about the screen's corner as the

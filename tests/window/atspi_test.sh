@@ -22,7 +22,14 @@ export DISPLAY=$display XDG_RUNTIME_DIR=$work
 exec_in_session() {
     /usr/libexec/at-spi-bus-launcher --launch-immediately &
     bus=$!
-    sleep 0.5
+    # Quarnel looks for the accessibility bus once, as it starts.
+    local tries=0
+    until dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true'; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 200 ] || { echo "the accessibility bus does not start"; return 1; }
+        sleep 0.05
+    done
     (cd "$work" && LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$binary") &
     app=$!
     /usr/bin/python3 "$here/atspi_check.py"

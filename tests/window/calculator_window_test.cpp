@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -356,7 +357,7 @@ TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.pos(), QPoint(69, 24));  // frame at left 1035, top 360 twips
     window.move(100, 200);
-    QTest::qWait(20);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->framePosition() == QPoint(100, 200); }));
     Click("C1 CDivide C0 CEqual");  // Off works in the error state too
     Click("COff");
     EXPECT_FALSE(window.isVisible());

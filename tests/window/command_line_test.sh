@@ -9,7 +9,8 @@
 set -u
 binary=$(realpath "$1")
 version=$2
-. "$(dirname "$0")/../../tools/xvfb.sh"
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     kill "${xvfb:-}" 2>/dev/null || true
@@ -17,6 +18,8 @@ cleanup() {
 }
 trap cleanup EXIT
 cd "$work"  # a window that opens may write its position file here
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$here/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export LANGUAGE=en  # the rows below read the English texts
 
 failures=0
@@ -26,12 +29,41 @@ fail() {
 }
 
 # Runs the program with no window system in the environment; sets status,
-# out and err. A window that opens is ended after two seconds: status 124.
+# out and err. A program that opens its window (it catches SIGTERM once the
+# window is built, and shows on $shown_on where that is set) is ended by
+# SIGTERM: status "window" when it then saves its place and ends cleanly.
 run() {
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 2 "$binary" "$@" >out 2>err
-    status=$?
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >out 2>err &
+    ended_or_window $!
+}
+# ended_or_window PID: waits up to twenty seconds for the program to end or
+# to open its window; sets status, out and err.
+ended_or_window() {
+    local pid=$1 tries=0
+    rm -f Quarnel1.Ini
+    # The shell collects an ended child at once: its id goes, its status stays for wait.
+    until ! kill -0 "$pid" 2>/dev/null || window_up "$pid"; do
+        tries=$((tries + 1))
+        [ "$tries" -lt 400 ] || { kill -9 "$pid"; break; }
+        sleep 0.05
+    done
+    if window_up "$pid"; then
+        kill -TERM "$pid"
+        wait "$pid"
+        status=$?
+        [ "$status" = 0 ] && [ -s Quarnel1.Ini ] && status=window
+    else
+        wait "$pid"
+        status=$?
+    fi
     out=$(cat out)
     err=$(cat err)
+}
+window_up() {
+    local caught
+    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$caught" ] && [ $((0x$caught >> 14 & 1)) = 1 ] || return 1  # SIGTERM, 15
+    [ -z "${shown_on:-}" ] || [ -n "$(DISPLAY=$shown_on xdotool search --onlyvisible --pid "$1" 2>/dev/null)" ]
 }
 
 # Each row: name | expected status | arguments | a text standard output or
@@ -39,9 +71,9 @@ run() {
 while IFS='|' read -r name expected arguments wanted; do
     [ -n "$name" ] || continue
     read -r -a words <<<"$arguments"
-    run "${words[@]}"
+    run "$binary" "${words[@]}"
     [ "$status" = "$expected" ] || fail "$name: status $status, expected $expected; stderr: $err"
-    [ "$status" -lt 128 ] || [ "$status" = 124 ] || fail "$name: ended by a signal (status $status)"
+    [ "$status" = window ] || [ "$status" -lt 128 ] || fail "$name: ended by a signal (status $status)"
     case $wanted in
         out:*) [[ $out == *"${wanted#out:}"* ]] || fail "$name: standard output lacks '${wanted#out:}': $out" ;;
         err:*) [[ $err == *"${wanted#err:}"* ]] || fail "$name: standard error lacks '${wanted#err:}': $err" ;;
@@ -58,16 +90,16 @@ wrong option points to help|2|--no-such-option|err:Try 'quarnel --help'
 an argument|2|stray|err:Unexpected argument 'stray'
 platform without its name|2|-platform|err:Missing value after '-platform'
 no display named anywhere|1||err:needs a graphical session
--platform is a choice of display|124|-platform offscreen|
---platform too|124|--platform offscreen|
-other Qt options pass through|124|-platform offscreen -style Fusion -reverse -qwindowtitle Q|
+-platform is a choice of display|window|-platform offscreen|
+--platform too|window|--platform offscreen|
+other Qt options pass through|window|-platform offscreen -style Fusion -reverse -qwindowtitle Q|
 platform with an empty name|2|-platform=|err:Empty value for '-platform'
 --platform with an empty name|2|--platform=|err:Empty value for '-platform'
 display with an empty name|2|-display=|err:Empty value for '-display'
 --display with an empty name|2|--display=|err:Empty value for '-display'
--platform= is a choice of display|124|-platform=offscreen|
---platform= too|124|--platform=offscreen|
-= forms of other Qt options pass through|124|--platform=offscreen --style=Fusion -qwindowtitle=Q|
+-platform= is a choice of display|window|-platform=offscreen|
+--platform= too|window|--platform=offscreen|
+= forms of other Qt options pass through|window|--platform=offscreen --style=Fusion -qwindowtitle=Q|
 -platform reaches Qt|1|-platform no-such-plugin|err:no-such-plugin
 -platform= reaches Qt|1|-platform=no-such-plugin|err:no-such-plugin
 no plugin ends with a message of ours|1|--platform=no-such-plugin|err:the window system could not be started
@@ -79,14 +111,14 @@ EOF
 
 # In the user's language: Quarnel's own texts, and Qt's where the system has
 # Qt's translations (qt6-translations-l10n).
-LANGUAGE=de run --help
+LANGUAGE=de run "$binary" --help
 [[ $out == *"Ein kleiner wissenschaftlicher Taschenrechner."* ]] || fail "German help: $out"
 [[ $out == *"Optionen:"* ]] || fail "German help without Qt's own texts: $out"
-LANGUAGE=fr run --no-such-option
+LANGUAGE=fr run "$binary" --no-such-option
 [[ $err == *"« quarnel --help »"* && $err == *"Option inconnue"* ]] || fail "French error: $err"
 # Qt's texts come in the language Quarnel speaks, not in the first one asked
 # for where Qt has that one and Quarnel has not.
-LANGUAGE=ja:de run --help
+LANGUAGE=ja:de run "$binary" --help
 [[ $out == *"Ein kleiner wissenschaftlicher Taschenrechner."* && $out == *"Optionen:"* ]] ||
     fail "help for Japanese, then German: $out"
 
@@ -107,19 +139,19 @@ status=$?
 start_xvfb "$work" -screen 0 640x480x24
 for form in "-display $display" "-display=$display" "--display=$display" "--display $display"; do
     read -r -a words <<<"$form"
-    run "${words[@]}"
-    [ "$status" = 124 ] || fail "$form: status $status; stderr: $err"
-    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:no-such-display timeout 2 "$binary" "${words[@]}" >out 2>err
-    status=$?
-    [ "$status" = 124 ] || fail "$form with another DISPLAY: status $status; stderr: $(cat err)"
+    shown_on=$display run "$binary" "${words[@]}"
+    [ "$status" = window ] || fail "$form: status $status; stderr: $err"
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY=:no-such-display "$binary" "${words[@]}" >out 2>err &
+    shown_on=$display ended_or_window $!
+    [ "$status" = window ] || fail "$form with another DISPLAY: status $status; stderr: $err"
 done
-env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= timeout 2 "$binary" >out 2>err
-status=$?
-[ "$status" = 124 ] || fail "empty QT_QPA_PLATFORM with DISPLAY: status $status; stderr: $(cat err)"
+env -u WAYLAND_DISPLAY DISPLAY="$display" QT_QPA_PLATFORM= "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] || fail "empty QT_QPA_PLATFORM with DISPLAY: status $status; stderr: $err"
 # On Wayland with XWayland beside it, the window still goes through xcb.
-env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=no-such-compositor timeout 2 "$binary" >out 2>err
-status=$?
-[ "$status" = 124 ] || fail "DISPLAY with WAYLAND_DISPLAY: status $status; stderr: $(cat err)"
+env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=no-such-compositor "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] || fail "DISPLAY with WAYLAND_DISPLAY: status $status; stderr: $err"
 
 [ "$failures" -eq 0 ] || { echo "$failures command-line checks failed"; exit 1; }
 echo "command-line checks passed"

@@ -13,6 +13,7 @@
 
 #include <QScreen>
 #include <QTest>
+#include <QWindow>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -159,7 +160,7 @@ TEST_F(PositionFaults, ExactlyEightBytesOpenThereAndTrailingBytesAreKept) {
     Open();
     EXPECT_EQ(window_->pos(), QPoint(100, 200));
     window_->move(150, 250);
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->windowHandle()->framePosition() == QPoint(150, 250); }));
     EXPECT_EQ(window_->pos(), QPoint(150, 250));
     const Bytes closed = Close();
     EXPECT_EQ(ReadFile(), closed + tail);
@@ -288,7 +289,7 @@ TEST_F(PositionFaults, ReadOnlyFileIsReadAndLeftAsItWas) {
     Open();
     EXPECT_EQ(window_->pos(), QPoint(100, 200));
     window_->move(150, 250);
-    QTest::qWait(10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window_->windowHandle()->framePosition() == QPoint(150, 250); }));
     Close();
     EXPECT_EQ(ReadFile(), old);
 }

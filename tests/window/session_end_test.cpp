@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QSessionManager>
 #include <QTest>
+#include <QWindow>
 #include <csignal>
 #include <filesystem>
 
@@ -30,7 +31,7 @@ protected:
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         window_.move(150, 250);
-        QTest::qWait(10);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowHandle()->framePosition() == QPoint(150, 250); }));
     }
     void TearDown() override { fs::remove_all(dir_); }
     // Where the window was moved, as the file holds it: device pixels, as

@@ -9,14 +9,18 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <xcb/xcb.h>
 
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <thread>
@@ -116,6 +120,52 @@ private:
     int fd_;
     bool read_ = false;
 };
+
+struct FreeReply {
+    void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+std::unique_ptr<T, FreeReply> reply(T* r) {
+    return std::unique_ptr<T, FreeReply>(r);
+}
+
+// True once the program has a window mapped on the display, looked for among
+// the root's children (no window manager frames them here) by _NET_WM_PID;
+// false after the timeout.
+bool WaitUntilMapped(const std::string& display, pid_t pid, std::chrono::milliseconds timeout) {
+    xcb_connection_t* c = xcb_connect(display.c_str(), nullptr);
+    if (xcb_connection_has_error(c)) {
+        xcb_disconnect(c);
+        return false;
+    }
+    const auto atom = reply(xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, 11, "_NET_WM_PID"), nullptr));
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto mapped = [&] {
+        const auto tree = reply(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr));
+        if (!tree || !atom) return false;
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
+            const auto owner = reply(xcb_get_property_reply(
+                c, xcb_get_property(c, 0, children[i], atom->atom, XCB_ATOM_CARDINAL, 0, 1), nullptr));
+            if (!owner || xcb_get_property_value_length(owner.get()) != 4 ||
+                *static_cast<const std::uint32_t*>(xcb_get_property_value(owner.get())) !=
+                    static_cast<std::uint32_t>(pid))
+                continue;
+            const auto attributes =
+                reply(xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr));
+            if (attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE) return true;
+        }
+        return false;
+    };
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    bool found = mapped();
+    while (!found && std::chrono::steady_clock::now() < deadline && !WaitFor(pid, 0ms)) {
+        std::this_thread::sleep_for(10ms);
+        found = mapped();
+    }
+    xcb_disconnect(c);
+    return found;
+}
 
 class Shutdown : public ::testing::Test {
 protected:
@@ -237,8 +287,10 @@ TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     // -displayfd picks a free display and writes its number to the pipe.
-    server_ = Start({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
-                    dir_, {}, fds[1]);
+    // -noreset: the check's own connection ending must not reset the server.
+    server_ = Start(
+        {"Xvfb", "-displayfd", std::to_string(fds[1]), "-noreset", "-screen", "0", "1024x768x24", "-nolisten", "tcp"},
+        dir_, {}, fds[1]);
     ::close(fds[1]);
     std::string display;
     for (char c; ::read(fds[0], &c, 1) == 1 && c != '\n';) display += c;
@@ -249,7 +301,7 @@ TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {
     ReadWatch watch(file_);
     program_ = Start({QUARNEL_PROGRAM}, dir_, {"QT_QPA_PLATFORM=xcb", "DISPLAY=:" + display});
     ASSERT_TRUE(watch.Read(20s)) << "the window was not built";
-    std::this_thread::sleep_for(300ms);  // the window is mapped and the loop runs
+    ASSERT_TRUE(WaitUntilMapped(":" + display, program_, 20s)) << "the window does not show";
     ::kill(server_, SIGTERM);
     ASSERT_TRUE(WaitFor(server_, 20s));
     server_ = -1;

@@ -49,13 +49,14 @@ Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1024x768x24 5>"$work/display"
 until_true 10 eval '[ "$(wc -l <"$work/display")" -ge 1 ]' || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=:$(head -n1 "$work/display")
 until_true 10 xprop -root >/dev/null || { echo "Xvfb does not answer"; exit 1; }
-# A configuration of its own, so that nothing of the user's runs.
-mkdir -p "$work/config"
+# A configuration and a home of its own, so that nothing of the user's runs.
+mkdir -p "$work/config" "$work/home"
 cat >"$work/rc.xml" <<'EOF'
 <?xml version="1.0" encoding="UTF-8"?>
 <openbox_config xmlns="http://openbox.org/3.4/rc"><focus><focusNew>yes</focusNew></focus></openbox_config>
 EOF
-XDG_CONFIG_HOME=$work/config openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
+HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache \
+    openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
 until_true 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "openbox did not start"; exit 1; }
 
 # start LOCALE: Quarnel in that locale, its texts in English; sets app and win

@@ -6,11 +6,15 @@
 # active, keys typed at once, the frame placed from the position file and
 # saved on closing by Off and by the window manager, start/close cycles that
 # never move it, off-screen places brought inside the work area, and closing
-# while maximised or full screen.
-#   wm_test.sh WM path/to/quarnel [atspi|monitors]
+# while maximised or full screen, as each window manager answers those.
+#   wm_test.sh WM path/to/quarnel [atspi|monitors|exiting]
 # With "atspi" every start has the accessibility bus, whose timing differs.
 # With "monitors" the screen is two RandR monitors side by side instead, and
 # the checks are those of places on them and of places at fractional scales.
+# With "exiting" the window manager ends while the window is open, and the
+# window is then closed and started again with none. WM "none" runs the
+# window with no window manager at all. Every window manager runs with a
+# home and settings of its own in the test's folder.
 # Needs xvfb, the window manager, x11-apps, x11-utils, xdotool, wmctrl, xclip
 # (and dbus, at-spi2-core for atspi).
 set -euo pipefail
@@ -81,7 +85,9 @@ start_x() {
     export DISPLAY=:$(head -n1 "$work/display")
     until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
     [ "$mode" != monitors ] || two_monitors
+    [ "$wm" = none ] && return
     start_wm >"$work/wm.log" 2>&1 &
+    wm_pid=$!
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
@@ -108,13 +114,44 @@ find_window() {
         sleep 0.05
     done
 }
-# The job is the window manager itself, so that the clean-up reaches it.
+# The job is the window manager itself, so that the clean-up reaches it. A
+# home of its own: nothing of the user's (a wallpaper script, say, whose
+# error window would take the focus) runs.
 start_wm() {
+    local conf=$work/wm
+    mkdir -p "$conf/home"
+    export HOME=$conf/home XDG_CONFIG_HOME=$conf/home/.config XDG_DATA_HOME=$conf/home/.local/share \
+        XDG_CACHE_HOME=$conf/home/.cache
     case $wm in
-        metacity) exec metacity --replace ;;
-        # A configuration of its own, not the user's.
-        openbox) exec openbox --config-file /etc/xdg/openbox/rc.xml ;;
-        fluxbox) exec fluxbox ;;
+        # Its settings in memory, at their defaults.
+        metacity) GSETTINGS_BACKEND=memory exec metacity --replace ;;
+        # The packaged defaults hold the mouse bindings that focus on a click.
+        openbox)
+            cp /etc/xdg/openbox/rc.xml "$conf/rc.xml"
+            exec openbox --config-file "$conf/rc.xml"
+            ;;
+        fluxbox)
+            # Where its folder is missing, fluxbox copies the system's files
+            # over all of these, the init named by -rc among them. No style
+            # sets a background, no toolbar, empty menu and apps lists; the
+            # packaged key and mouse bindings.
+            local own=$HOME/.fluxbox
+            mkdir -p "$own"
+            echo 'background: none' >"$own/overlay"
+            : >"$own/menu"
+            : >"$own/apps"
+            cp /etc/X11/fluxbox/keys "$own/keys"
+            cat >"$own/init" <<EOF
+session.styleOverlay: $own/overlay
+session.menuFile: $own/menu
+session.keyFile: $own/keys
+session.appsFile: $own/apps
+session.slitlistFile: $own/slitlist
+session.screen0.rootCommand:
+session.screen0.toolbar.visible: false
+EOF
+            exec fluxbox -rc "$own/init"
+            ;;
         mutter) exec mutter --replace --x11 ;;
         icewm) exec icewm ;;
         # These two keep their settings on a session bus.
@@ -147,10 +184,14 @@ frame() {
     set -- $extents
     echo "$((x - $1)) $((y - $3)) $((client_w + $1 + $2)) $((client_h + $3 + $4))"
 }
-# steady WINDOW: true once the frame has stood still for a few polls.
+# The client's corner, "x y": with no window manager, the frame itself.
+client_at() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
+unframed() { xwininfo -tree -id "$1" | grep -q '^ *Parent window id: .*(the root window)'; }
+client_is() { [ "$(client_at "$win")" = "$1" ]; }
+# steady WINDOW: true once its place (by $measure) has stood still for a few polls.
 steady() {
     local now
-    now=$(frame "$1") || return 1
+    now=$("$measure" "$1") || return 1
     if [ "$now" = "${last_frame:-}" ]; then
         steady_count=$((steady_count + 1))
     else
@@ -159,8 +200,9 @@ steady() {
     fi
     [ "$steady_count" -ge 8 ]
 }
+# wait_steady WINDOW [MEASURE]: the frame, or what MEASURE gives, stands still.
 wait_steady() {
-    last_frame= steady_count=0
+    last_frame= steady_count=0 measure=${2:-frame}
     until_true 10 steady "$1"
 }
 
@@ -185,6 +227,10 @@ ended() {
 close_by_off() {
     xdotool mousemove --window "$win" "$off_x" "$off_y" click 1
     ended Off
+}
+close_by_signal() {
+    kill -TERM "$app"
+    ended SIGTERM
 }
 close_by_wm() {
     wmctrl -i -c "$win"
@@ -242,8 +288,13 @@ run_checks() {
     # 2. Four start/close cycles from the default place never move the frame,
     # closed by Off and by the window manager in turn.
     wait_steady "$win" || fail "the frame does not settle"
-    local first
+    # The client at the design's place, 1035 and 360 twips, unless that puts
+    # the title bar above the work area (metacity's is taller than 24 pixels).
+    local first left right top expect_first
     first=$(frame "$win" | cut -d' ' -f1,2)
+    read -r left right top _ < <(xprop -id "$win" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
+    expect_first="$((69 - left)) $((24 - top > wa_y ? 24 - top : wa_y))"
+    [ "$first" = "$expect_first" ] || fail "opens with the frame at $first, not $expect_first"
     close_by_off
     [ "$(saved)" = "$first" ] || fail "cycle 1: saved $(saved), the frame was at $first"
     kill "$logo_pid"
@@ -268,6 +319,8 @@ run_checks() {
     wait_steady "$win" || fail "the frame does not settle"
     local moved
     moved=$(frame "$win" | cut -d' ' -f1,2)
+    # The window's gravity is its frame's corner: the frame goes where asked.
+    [ "$moved" = "300 150" ] || fail "moved to 300 150, the frame went to $moved"
     close_by_wm
     if [ "$(saved)" = "$moved" ]; then pass "moved to $moved and saved there"; else fail "moved to $moved, saved $(saved)"; fi
 
@@ -288,15 +341,20 @@ run_checks() {
         case $place in
             "$far $far") expect="$((wa_x + wa_w - fw)) $((wa_y + wa_h - fh))" ;;
             "$low $low") expect="$wa_x $wa_y" ;;
-            *) expect="$((wa_x + wa_w - fw)) $fy" ;;
+            # 300 twips down, 20 pixels, is on the screen.
+            *) expect="$((wa_x + wa_w - fw)) $((wa_y > 20 ? wa_y : 20))" ;;
         esac
         [ "$fx $fy" = "$expect" ] || fail "saved at $place: frame at $fx $fy, not against the edge at $expect"
         close_by_off
     done
 
-    # 5. Closed maximised or full screen, the file keeps the normal place.
-    local action state_atom
+    # 5. Maximised or full screen, as each window manager answers a window of
+    # a fixed size: "taken" sets the state and moves or resizes the frame,
+    # "refused" leaves both. Closed then, the file keeps the normal place.
+    local action state_atom answer expected
     for action in maximized_vert,maximized_horz fullscreen; do
+        expected=${answers[$wm,${action%%,*}]:-}
+        [ -n "$expected" ] || { fail "no answer to $action written down for $wm"; continue; }
         new_dir
         save_place 120 160
         start
@@ -305,15 +363,68 @@ run_checks() {
         state_atom=_NET_WM_STATE_${action%%,*}
         state_atom=${state_atom^^}
         wmctrl -i -r "$win" -b add,$action
-        if until_true 3 eval 'xprop -id "$win" _NET_WM_STATE | grep -q "$state_atom"'; then
-            until_true 5 eval '[ "$(frame "$win")" != "$last_frame" ]' || echo "note: $action leaves the frame as it was"
-            close_by_wm
-            if [ "$(saved)" = "120 160" ]; then pass "closed $action: the normal place is kept"; else
-                fail "closed $action: saved $(saved), not 120 160"; fi
+        # A window manager takes its requests in turn: once it has answered
+        # the one after, it has answered this one.
+        wmctrl -i -r "$win" -b add,above
+        until_true 10 has_state _NET_WM_STATE_ABOVE || fail "$wm did not answer a request to keep the window above"
+        if has_state "$state_atom"; then
+            answer=taken
+            until_true 5 eval '[ "$(frame "$win")" != "$last_frame" ]' || answer="taken, the frame left as it was"
         else
-            echo "note: $wm does not make this window $action"
-            close_by_wm
+            answer=refused
+            [ "$(frame "$win")" = "$last_frame" ] || answer="refused, the frame moved to $(frame "$win")"
         fi
+        if [ "$answer" = "$expected" ]; then pass "$action $answer"; else fail "$action: $answer, not $expected"; fi
+        close_by_wm
+        if [ "$(saved)" = "120 160" ]; then pass "closed after $action: the normal place is kept"; else
+            fail "closed after $action: saved $(saved), not 120 160"; fi
+    done
+}
+has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
+declare -A answers=(
+    [metacity,maximized_vert]=refused [metacity,fullscreen]=refused
+    [openbox,maximized_vert]=refused [openbox,fullscreen]=taken
+    [fluxbox,maximized_vert]=taken [fluxbox,fullscreen]=taken
+)
+
+# keeps_place PLACE: the open window, and two more starts, stand at PLACE,
+# closed by Off and by SIGTERM in turn, and the file keeps PLACE.
+keeps_place() {
+    local cycle
+    for cycle in 1 2 3; do
+        [ "$cycle" = 1 ] || start
+        until_true 10 client_is "$1" || fail "cycle $cycle opens at $(client_at "$win"), not $1"
+        wait_steady "$win" client_at || fail "the window does not settle"
+        if [ "$cycle" = 2 ]; then close_by_signal; else close_by_off; fi
+        [ "$(saved)" = "$1" ] || fail "cycle $cycle: saved $(saved), the window was at $1"
+    done
+    pass "three start/close cycles stay at $1"
+}
+
+# No window manager: nothing frames the window, so the window is its own
+# frame, on the whole screen.
+run_unframed_checks() {
+    start_x -screen 0 1024x768x24
+    new_dir
+    start
+    unframed "$win" || fail "something framed the window"
+    # The design's place, 1035 and 360 twips.
+    keeps_place "69 24"
+    new_dir
+    save_place 100 200
+    start
+    keeps_place "100 200"
+    # Places off the screen come against its edges, the client 329 x 298.
+    local far=2147483647 low=-2147483648
+    for case in "$far $far:695 470" "$low $low:0 0" "$far 300:695 20"; do
+        new_dir
+        write_twips ${case%%:*}
+        start
+        if until_true 10 client_is "${case#*:}"; then pass "saved at ${case%%:*}: at ${case#*:}"; else
+            fail "saved at ${case%%:*}: at $(client_at "$win"), not ${case#*:}"; fi
+        wait_steady "$win" client_at || fail "the window does not settle"
+        close_by_off
+        [ "$(saved)" = "${case#*:}" ] || fail "saved at ${case%%:*}: closed at ${case#*:}, saved $(saved)"
     done
 }
 
@@ -402,6 +513,28 @@ run_monitor_checks() {
     close_by_wm
 }
 
-if [ "$mode" = monitors ]; then run_monitor_checks; else run_checks; fi
+# The window manager ends while the window is open: it hands the window back
+# to the root at its frame's corner, and what it left on the window (metacity
+# and fluxbox leave their frame extents) must not shift the saved place.
+run_exiting_checks() {
+    start_x -screen 0 1024x768x24
+    new_dir
+    save_place 100 200
+    start
+    until_true 10 at_place "100 200" || fail "placed at $(frame "$win"), not 100 200"
+    wait_steady "$win" || fail "the frame does not settle"
+    kill "$wm_pid"
+    until_true 10 eval '! jobs -pr | grep -qx "$wm_pid"' || { fail "$wm does not end on SIGTERM"; exit 1; }
+    wait "$wm_pid" || true
+    until_true 10 unframed "$win" || fail "$wm ended, the window is still in its frame"
+    keeps_place "100 200"
+}
+
+case $wm/$mode in
+    none/*) run_unframed_checks ;;
+    */exiting) run_exiting_checks ;;
+    */monitors) run_monitor_checks ;;
+    *) run_checks ;;
+esac
 [ "$failures" -eq 0 ] || { echo "$failures checks failed under $wm ($mode)"; exit 1; }
 echo "all checks passed under $wm ($mode)"
