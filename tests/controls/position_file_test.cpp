@@ -258,6 +258,21 @@ TEST_F(PositionFileRace, AnotherFileSwappedInIsNeitherReadNorWritten) {
     }
 }
 
+// A FIFO with no one at its other end: an open that waited for one would
+// hang the start or the exit.
+TEST_F(PositionFileRace, AFifoSwappedInIsNotWaitedFor) {
+    const testing::AlarmGuard alarm(20);
+    for (const auto& [what, op] : ops_) {
+        WriteAt(path_, "12345678");
+        EXPECT_FALSE(WithRival(op, [this] {
+            fs::remove(path_);
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+        })) << what;
+        EXPECT_TRUE(fs::is_fifo(path_)) << what;
+        fs::remove(path_);
+    }
+}
+
 // The save makes a missing file; what another program makes there first is
 // used only when it is a regular file.
 TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile) {
