@@ -10,12 +10,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cstdarg>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "support/alarm_guard.h"
@@ -25,6 +27,11 @@ namespace {
 
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
+
+// Another program's move between the look at the name and the open: armed
+// for the next open of one path, it runs just before that open.
+std::string rivalPath;
+std::function<void()> rival;
 
 class PositionFile : public ::testing::Test {
 protected:
@@ -60,6 +67,7 @@ TEST_F(PositionFile, ReadsTopThenLeftLittleEndian) {
 
 TEST_F(PositionFile, MissingOrShortFilesGiveNothing) {
     EXPECT_EQ(ReadPositionFile(path_), std::nullopt);
+    EXPECT_FALSE(fs::exists(path_)) << "reading made the file";
     for (std::size_t size = 0; size < 8; ++size) {
         Write(Bytes(size, 0x11));
         EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << size << " bytes";
@@ -181,5 +189,125 @@ TEST_F(PositionFile, ANameThatIsNoRegularFileIsNeverOpened) {
     }
 }
 
+// Sees whether a file is opened from now on.
+class OpenWatch {
+public:
+    explicit OpenWatch(const std::string& path) : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(::inotify_add_watch(fd_, path.c_str(), IN_OPEN), 0) << path;
+    }
+    ~OpenWatch() { ::close(fd_); }
+    bool Opened() const {
+        alignas(inotify_event) char events[4096];
+        return ::read(fd_, events, sizeof events) > 0;
+    }
+
+private:
+    int fd_;
+};
+
+class PositionFileRace : public PositionFile {
+protected:
+    // Runs `op` (true when it read or wrote) with the rival's move armed.
+    bool WithRival(const std::function<bool()>& op, std::function<void()> move) {
+        rivalPath = path_;
+        rival = std::move(move);
+        const bool done = op();
+        EXPECT_FALSE(rival) << "the file was never opened";
+        rival = nullptr;
+        return done;
+    }
+    void WriteAt(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+    std::string ReadAt(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    void SetUp() override {
+        PositionFile::SetUp();
+        other_ = path_ + ".other";
+    }
+
+    std::string other_;
+    const std::pair<const char*, std::function<bool()>> ops_[2] = {
+        {"read", [this] { return ReadPositionFile(path_).has_value(); }},
+        {"write", [this] { return WritePositionFile(path_, {360, 1035}); }},
+    };
+};
+
+TEST_F(PositionFileRace, ALinkSwappedInIsNotFollowed) {
+    for (const auto& [what, op] : ops_) {
+        WriteAt(path_, "12345678");
+        WriteAt(other_, "87654321");
+        const OpenWatch watch(other_);
+        EXPECT_FALSE(WithRival(op, [this] {
+            fs::remove(path_);
+            fs::create_symlink(other_, path_);
+        })) << what;
+        EXPECT_FALSE(watch.Opened()) << what << ": the link's target was opened";
+        EXPECT_EQ(ReadAt(other_), "87654321") << what;
+        fs::remove(path_);
+    }
+}
+
+TEST_F(PositionFileRace, AnotherFileSwappedInIsNeitherReadNorWritten) {
+    for (const auto& [what, op] : ops_) {
+        WriteAt(path_, "12345678");
+        WriteAt(other_, "87654321");
+        EXPECT_FALSE(WithRival(op, [this] { fs::rename(other_, path_); })) << what;
+        EXPECT_EQ(ReadAt(path_), "87654321") << what;
+    }
+}
+
+// A FIFO with no one at its other end: an open that waited for one would
+// hang the start or the exit.
+TEST_F(PositionFileRace, AFifoSwappedInIsNotWaitedFor) {
+    const testing::AlarmGuard alarm(20);
+    for (const auto& [what, op] : ops_) {
+        WriteAt(path_, "12345678");
+        EXPECT_FALSE(WithRival(op, [this] {
+            fs::remove(path_);
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+        })) << what;
+        EXPECT_TRUE(fs::is_fifo(path_)) << what;
+        fs::remove(path_);
+    }
+}
+
+// The save makes a missing file; what another program makes there first is
+// used only when it is a regular file.
+TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile) {
+    const testing::AlarmGuard alarm(20);
+    int reader = -1;
+    std::optional<OpenWatch> watch;
+    EXPECT_FALSE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); }, [&] {
+        ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+        reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+        watch.emplace(path_);
+    }));
+    ASSERT_GE(reader, 0);
+    EXPECT_FALSE(watch->Opened()) << "the FIFO was opened";
+    unsigned char byte = 0;
+    EXPECT_LE(::read(reader, &byte, 1), 0);
+    ::close(reader);
+    fs::remove(path_);
+
+    EXPECT_TRUE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); },
+                          [this] { WriteAt(path_, "abcdefghtail"); }));
+    EXPECT_EQ(ReadAt(path_), std::string("\x68\x01\x00\x00\x0B\x04\x00\x00", 8) + "tail");
+}
+
 }  // namespace
 }  // namespace quarnel
+
+// Every open of this program comes here; an armed rival moves first.
+extern "C" int open(const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = va_arg(args, mode_t);
+        va_end(args);
+    }
+    if (quarnel::rival && quarnel::rivalPath == path) std::exchange(quarnel::rival, nullptr)();
+    return ::openat(AT_FDCWD, path, flags, mode);
+}

@@ -82,12 +82,15 @@ done <<EOF
 help|0|--help|out:--version
 short help|0|-h|out:--platform <name>
 help lists -display|0|--help|out:--display <display>
+help with Qt's own options|0|--help-all|out:--platform <name>
 version|0|--version|out:quarnel $version
 short version|0|-v|out:quarnel $version
 unknown option|2|--no-such-option|err:Unknown option 'no-such-option'
 unknown one-dash option|2|-frobnicate|err:Unknown option 'frobnicate'
 wrong option points to help|2|--no-such-option|err:Try 'quarnel --help'
 an argument|2|stray|err:Unexpected argument 'stray'
+an argument after --|2|-platform offscreen -- stray|err:Unexpected argument 'stray'
+an option after -- is an argument|2|-- -platform=offscreen|err:Unexpected argument '-platform=offscreen'
 platform without its name|2|-platform|err:Missing value after '-platform'
 no display named anywhere|1||err:needs a graphical session
 -platform is a choice of display|window|-platform offscreen|
