@@ -38,4 +38,8 @@ DefaultLanguage "${language%%_*}"
 LogLevel 3
 CONF
 cp /etc/speech-dispatcher/modules/espeak-ng.conf "$work/speechd/modules/"
-dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language"
+# Orca starts only where no other Orca of the same user runs: one test at a
+# time on this machine, whichever checkout or ctest run it belongs to. The
+# lock is held by flock alone, so nothing left running can keep it.
+flock -o "${TMPDIR:-/tmp}/quarnel-orca-$(id -u).lock" \
+    dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language"
