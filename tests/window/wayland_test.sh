@@ -22,15 +22,7 @@ export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quarnel-test
 # For a build with LeakSanitizer: what the libraries keep is theirs.
 export LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "$0")" && pwd)/wayland_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 unset DISPLAY
-# until_true SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
-until_true() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
-    shift
-    while ! "$@" 2>/dev/null; do
-        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+. "$(dirname "$0")/../support/until_true.sh"
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
 until_true 10 test -S "$work/$WAYLAND_DISPLAY" || { echo "weston did not start"; tail "$work/weston.log"; exit 1; }

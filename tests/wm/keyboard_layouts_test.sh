@@ -34,15 +34,7 @@ fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
 }
-# until_true SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
-until_true() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
-    shift
-    while ! "$@" 2>/dev/null; do
-        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
-}
+. "$here/../support/until_true.sh"
 hex() { printf '0x%x' "$1"; }
 
 Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1024x768x24 5>"$work/display" >"$work/xvfb.log" 2>&1 &

@@ -29,6 +29,7 @@ if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_WORK:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../support/until_true.sh"
 work=${QUARNEL_WM_WORK:-$(mktemp -d)}
 export XDG_RUNTIME_DIR=$work
 [ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
@@ -57,15 +58,6 @@ pass() { echo "ok: $*"; }
 fail() {
     echo "FAIL [$wm $mode]: $*"
     failures=$((failures + 1))
-}
-# until SECONDS COMMAND...: polls COMMAND until it succeeds; false on time-out.
-until_true() {
-    local deadline=$(($(date +%s%N) / 1000000 + $1 * 1000))
-    shift
-    while ! "$@" 2>/dev/null; do
-        [ $(($(date +%s%N) / 1000000)) -lt "$deadline" ] || return 1
-        sleep 0.05
-    done
 }
 
 a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; }
