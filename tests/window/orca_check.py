@@ -158,18 +158,29 @@ orca_home = os.path.join(work, "orca")
 speech = Speech(os.path.join(work, "orca-debug.log"))
 
 
+def quarnel_windows():
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarnel$"],
+                           capture_output=True, text=True)
+    return found.stdout.split() if found.returncode == 0 else []
+
+
 def start_quarnel():
+    # A window of the Quarnel just ended can still stand a moment: the new
+    # one must not be taken for it.
+    deadline = time.time() + 20
+    while quarnel_windows():
+        if time.time() > deadline:
+            fail("the last Quarnel's window never went")
+        time.sleep(0.05)
     env = dict(os.environ, LANGUAGE=language, QT_QPA_PLATFORM="xcb")
     env.pop("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", None)
     app = start([binary], cwd=work, env=env, stdout=subprocess.DEVNULL,
                 stderr=open(os.path.join(work, "quarnel.log"), "a"))
     deadline = time.time() + 20
     while time.time() < deadline:
-        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Quarnel$"],
-                               capture_output=True, text=True)
-        if found.returncode == 0 and found.stdout.strip():
-            window = found.stdout.split()[0]
-            subprocess.run(["xdotool", "windowactivate", "--sync", window], capture_output=True)
+        windows = quarnel_windows()
+        if windows:
+            subprocess.run(["xdotool", "windowactivate", "--sync", windows[0]], capture_output=True)
             return app
         time.sleep(0.1)
     fail("Quarnel's window never showed")
