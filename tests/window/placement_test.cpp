@@ -122,6 +122,26 @@ TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
 
+// A place off every screen is brought inside once; a move the user makes
+// afterwards stays, and one maximised before it settled saves where it
+// opened, not the place off screen.
+TEST_F(Placement, AFarPlaceBroughtInsideIsCorrectedOnce) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Open(kFar, kFar);
+    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    const FramePlace saved = Saved();
+    EXPECT_TRUE(area.contains(QPoint(saved.x, saved.y))) << saved.x << "," << saved.y;
+
+    Open(kFar, kFar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->frameGeometry().bottomRight() == area.bottomRight(); }));
+    StandStill(600);
+    window_->windowHandle()->setFramePosition({300, 150});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return At(*window_->windowHandle()) == FramePlace{300, 150}; }));
+    StandStill(600);
+    EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{300, 150}));
+    EXPECT_EQ(Saved(), (FramePlace{300, 150}));
+}
+
 // CTest runs these at scales 1, 1.25, 1.5, 1.75 and 2. A file the window
 // saved keeps its bytes over the next start and close, and a place asked
 // for opens within the one device pixel that a logical move can miss (the
