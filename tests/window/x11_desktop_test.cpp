@@ -9,6 +9,7 @@
 #include "window/x11_desktop.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 #include <QGuiApplication>
@@ -16,13 +17,20 @@
 #include <QTest>
 #include <QWindow>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "controls/position_file.h"
+#include "controls/twips.h"
+#include "window/calculator_window.h"
+
 namespace quarnel {
 namespace {
+
+namespace fs = std::filesystem;
 
 class X11Desktop : public ::testing::Test {
 protected:
@@ -129,13 +137,63 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
                      o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
     };
     SetCardinals(root_, "_NET_CURRENT_DESKTOP", {1});
-    SetCardinals(root_, "_NET_WORKAREA", {0, 0, 1280, 800, 0, 0, 1280, 760});
-    EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 640, 760}));
-    EXPECT_EQ(X11WorkArea(*right), logical(right, {640, 0, 640, 760}));
+    SetCardinals(root_, "_NET_WORKAREA", {0, 0, 2560, 1600, 0, 0, 2560, 1520});
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1520}));
+    EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1520}));
     // The second area reaches into the right monitor, less of it than the first.
-    SetCardinals(root_, "_GTK_WORKAREAS_D1", {640, 40, 640, 720, 0, 0, 700, 740});
-    EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 640, 740}));
-    EXPECT_EQ(X11WorkArea(*right), logical(right, {640, 40, 640, 720}));
+    SetCardinals(root_, "_GTK_WORKAREAS_D1", {1280, 80, 1280, 1440, 0, 0, 1400, 1480});
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1480}));
+    EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 80, 1280, 1440}));
+}
+
+// A place on the right monitor, in device pixels, opens on that very pixel
+// at any scale (each screen scales about its own corner) and is saved back
+// to the same bytes.
+TEST_F(X11Desktop, APlaceOnTheRightMonitorOpensOnItsDevicePixel) {
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-x11-desktop-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / kPositionFileName).string();
+    const SavedPosition written{DeviceToTwips(200, ratio_), DeviceToTwips(1500, ratio_)};
+    ASSERT_TRUE(WritePositionFile(file, written));
+    {
+        CalculatorWindow window(file);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const auto at = [&] {
+            const auto frame = X11Frame(*window.windowHandle());
+            return frame ? frame->deviceTopLeft : QPoint(-1, -1);
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return at() == QPoint(1500, 200); })) << at().x() << "," << at().y();
+        window.close();
+    }
+    EXPECT_EQ(ReadPositionFile(file), written);
+    fs::remove_all(dir);
+}
+
+// The launch's id and the desktop entry, as a window manager and a task
+// switcher read them: UTF-8 strings of their full length.
+TEST_F(X11Desktop, StartupIdAndDesktopEntryOnTheWindow) {
+    QWindow window;
+    window.create();
+    const QString before = QGuiApplication::desktopFileName();
+    QGuiApplication::setDesktopFileName("org.quarnel.Quarnel");
+    SetX11StartupId(window, "quarnel-launch-7");
+    SetX11DesktopFile(window);
+    QGuiApplication::setDesktopFileName(before);
+    const auto text = [&](const char* name) {
+        auto* reply = xcb_get_property_reply(
+            c_, xcb_get_property(c_, 0, static_cast<xcb_window_t>(window.winId()), Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+            nullptr);
+        std::string value;
+        if (reply && reply->type == Atom("UTF8_STRING") && reply->format == 8) {
+            value.assign(static_cast<const char*>(xcb_get_property_value(reply)),
+                         static_cast<std::size_t>(xcb_get_property_value_length(reply)));
+        }
+        std::free(reply);
+        return value;
+    };
+    EXPECT_EQ(text("_NET_STARTUP_ID"), "quarnel-launch-7");
+    EXPECT_EQ(text("_KDE_NET_WM_DESKTOP_FILE"), "org.quarnel.Quarnel");
 }
 
 struct StartupCase {
