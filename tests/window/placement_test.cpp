@@ -163,6 +163,30 @@ TEST_F(Placement, ASavedPlaceKeepsItsBytesOverAStartAndAClose) {
     }
 }
 
+// Run on weston (weston_run.sh): native Wayland tells the window nothing of
+// its place. A maximise, which Qt's own title bar offers, is undone, and
+// closing leaves the file as it found it.
+TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
+    if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "needs a Wayland compositor";
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-wayland-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / kPositionFileName).string();
+    const SavedPosition written{360, 1035};
+    ASSERT_TRUE(WritePositionFile(file, written));
+    {
+        CalculatorWindow window(file);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QSize size = window.size();
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(window.windowState() & Qt::WindowMaximized); }));
+        EXPECT_EQ(window.size(), size);
+        window.close();
+    }
+    EXPECT_EQ(ReadPositionFile(file), written);
+    fs::remove_all(dir);
+}
+
 // Run with the offscreen platform's two_screens.json: 1024 x 768 at the
 // origin and 800 x 600 to its right.
 TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
