@@ -18,6 +18,7 @@
 #include <QWindow>
 #include <cstdlib>
 #include <filesystem>
+#include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -148,25 +149,35 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
 
 // A place on the right monitor, in device pixels, opens on that very pixel
 // at any scale (each screen scales about its own corner) and is saved back
-// to the same bytes.
-TEST_F(X11Desktop, APlaceOnTheRightMonitorOpensOnItsDevicePixel) {
+// to the same bytes; one far off every screen is asked for nowhere near it
+// and comes to the nearest corner, the primary screen's, whatever the frame.
+TEST_F(X11Desktop, APlaceOpensOnItsDevicePixelOrInsideTheScreens) {
     const fs::path dir = fs::temp_directory_path() / ("quarnel-x11-desktop-" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string file = (dir / kPositionFileName).string();
-    const SavedPosition written{DeviceToTwips(200, ratio_), DeviceToTwips(1500, ratio_)};
-    ASSERT_TRUE(WritePositionFile(file, written));
-    {
-        CalculatorWindow window(file);
-        window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
-        const auto at = [&] {
-            const auto frame = X11Frame(*window.windowHandle());
-            return frame ? frame->deviceTopLeft : QPoint(-1, -1);
-        };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return at() == QPoint(1500, 200); })) << at().x() << "," << at().y();
-        window.close();
+    constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
+    for (const auto& [written, opens] :
+         {std::pair{SavedPosition{DeviceToTwips(200, ratio_), DeviceToTwips(1500, ratio_)}, QPoint(1500, 200)},
+          {SavedPosition{kLow, kLow}, QPoint(0, 0)}}) {
+        ASSERT_TRUE(WritePositionFile(file, written));
+        {
+            CalculatorWindow window(file);
+            window.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+            const auto at = [&] {
+                const auto frame = X11Frame(*window.windowHandle());
+                return frame ? frame->deviceTopLeft : QPoint(-1, -1);
+            };
+            EXPECT_TRUE(QTest::qWaitFor([&] { return at() == opens; })) << at().x() << "," << at().y();
+            window.close();
+        }
+        const auto saved = ReadPositionFile(file);
+        ASSERT_TRUE(saved);
+        if (opens == QPoint(1500, 200)) {
+            EXPECT_EQ(*saved, written);
+        }
+        EXPECT_EQ(QPoint(TwipsToDevice(saved->left, ratio_), TwipsToDevice(saved->top, ratio_)), opens);
     }
-    EXPECT_EQ(ReadPositionFile(file), written);
     fs::remove_all(dir);
 }
 
