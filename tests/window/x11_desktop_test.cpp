@@ -118,6 +118,8 @@ TEST_F(X11Desktop, WithoutExtentsTheAncestorBelowTheRootIsTheFrame) {
     EXPECT_EQ(frame->deviceTopLeft, QPoint(100, 60));
     EXPECT_EQ(frame->topLeft, Logical(QPoint(100, 60)));
     EXPECT_EQ(frame->margins, QMargins(16, 30, 26, 32) / ratio_);
+    // Back to the root first: the frame's children go with it.
+    xcb_reparent_window(c_, static_cast<xcb_window_t>(window.winId()), root_, 0, 0);
     xcb_destroy_window(c_, outer);
     xcb_flush(c_);
 }
