@@ -172,6 +172,28 @@ TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
     EXPECT_EQ(after.unknown, before.unknown);
 }
 
+bool Installed(char32_t c) {
+    for (const QString& family : QFontDatabase::families()) {
+        if (QRawFont::fromFont(QFont(family)).supportsCharacter(c)) return true;
+    }
+    return false;
+}
+
+// A glyph the named font lacks is drawn by a family that has it wherever
+// one is installed. A glyph that some family has is kept even where no one
+// family has the whole text (Noto Sans alone has the ˪ here): only a glyph
+// that no family has gives way to a stand-in.
+TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
+    constexpr char32_t kArrow = U'⇔';
+    const DrawnText drawn = WithGlyphs(ScreenFont("Terminal", 14), QString::fromUcs4(&kArrow, 1));
+    EXPECT_EQ(QRawFont::fromFont(drawn.font).supportsCharacter(kArrow), Installed(kArrow))
+        << drawn.font.family().toStdString();
+    const QString mixed = QString::fromUtf8("▸˪");
+    if (Installed(U'▸')) {
+        EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
+    }
+}
+
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
     Click("CPi");  // the label shows the π marker
     for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
