@@ -114,6 +114,7 @@ TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
 
 TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     QWindow& window = Open(100 * 15, 200 * 15);
+    StandStill(600);  // settled where it opened, before the user moves it
     window.setFramePosition({300, 150});
     EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
     // Long enough to stand still, as a user's window does between a move and a maximise.
