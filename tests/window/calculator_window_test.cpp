@@ -139,6 +139,9 @@ TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
     EXPECT_EQ(Widget("C7")->font().pixelSize(), 18);  // 13.5 points in the layout's pixels
     EXPECT_EQ(QFontInfo(Widget("C7")->font()).family(), "DejaVu Sans Mono");
     EXPECT_EQ(Widget("COneDivide")->font().family(), "MS Sans Serif");
+    // Weights of 400 and below draw normal, heavier ones (Marlett's 500) medium.
+    EXPECT_EQ(Widget("C7")->font().weight(), QFont::Normal);
+    EXPECT_EQ(Widget("CBack")->font().weight(), QFont::Medium);
     EXPECT_EQ(Widget("CSign")->font().family(), "MS Sans Serif");
     EXPECT_EQ(QFontInfo(Widget("CSign")->font()).family(), "DejaVu Sans");
     EXPECT_EQ(Widget("CBack")->font().family(), "Marlett");

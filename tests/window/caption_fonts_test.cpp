@@ -172,6 +172,54 @@ TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
     EXPECT_EQ(after.unknown, before.unknown);
 }
 
+bool Installed(char32_t c) {
+    for (const QString& family : QFontDatabase::families()) {
+        if (QRawFont::fromFont(QFont(family)).supportsCharacter(c)) return true;
+    }
+    return false;
+}
+
+// A glyph the named font lacks is drawn by a family that has it wherever
+// one is installed. A glyph that some family has is kept even where no one
+// family has the whole text (Noto Sans alone has the ˪ here): only a glyph
+// that no family has gives way to a stand-in.
+TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
+    // U+EFBF: a private-use glyph of URW's families alone, which Qt lists
+    // by foundry ("Nimbus Sans [urw]") where two foundries make them.
+    for (const char32_t c : {U'⇔', U'\uEFBF'}) {
+        const DrawnText drawn = WithGlyphs(ScreenFont("Terminal", 14), QString::fromUcs4(&c, 1));
+        EXPECT_EQ(QRawFont::fromFont(drawn.font).supportsCharacter(c), Installed(c))
+            << std::hex << static_cast<unsigned>(c) << " in " << drawn.font.family().toStdString();
+    }
+    const QString mixed = QString::fromUtf8("▸˪");
+    if (Installed(U'▸')) {
+        EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
+    }
+}
+
+// Of a family's substitutes, the first that has the text draws it, before
+// any other family that has it: here the last of those in the database's
+// order, behind one that lacks it.
+TEST_F(CaptionFonts, TheFirstSubstituteThatHasTheGlyphDrawsIt) {
+    QString lacking, having;
+    for (const QString& family : QFontDatabase::families()) {
+        const QRawFont raw = QRawFont::fromFont(QFont(family));
+        // A family Qt names with its foundry is no substitute's name.
+        if (!raw.isValid() || family.contains(QLatin1String(" ["))) continue;
+        if (!raw.supportsCharacter(U'▸')) {
+            if (lacking.isEmpty()) lacking = family;
+        } else {
+            having = family;
+        }
+    }
+    if (lacking.isEmpty() || having.isEmpty()) return;  // a font set without the glyph, or with nothing but it
+    QFont::insertSubstitutions("Quarnel Substitute Test", {lacking, having});
+    const DrawnText drawn = WithGlyphs(QFont("Quarnel Substitute Test"), QString::fromUtf8("▸"));
+    // Qt keeps substitutes' names in lower case.
+    EXPECT_EQ(QRawFont::fromFont(drawn.font).familyName().toLower().toStdString(), having.toLower().toStdString())
+        << "behind " << lacking.toStdString();
+}
+
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
     Click("CPi");  // the label shows the π marker
     for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;

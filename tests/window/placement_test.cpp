@@ -114,11 +114,32 @@ TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
 
 TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
     QWindow& window = Open(100 * 15, 200 * 15);
+    StandStill(600);  // settled where it opened, before the user moves it
     window.setFramePosition({300, 150});
     EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
     // Long enough to stand still, as a user's window does between a move and a maximise.
     StandStill(600);
     MoveThenChangeState(*window_, Qt::WindowMaximized);
+    EXPECT_EQ(Saved(), (FramePlace{300, 150}));
+}
+
+// A place off every screen is brought inside once; a move the user makes
+// afterwards stays, and one maximised before it settled saves where it
+// opened, not the place off screen.
+TEST_F(Placement, AFarPlaceBroughtInsideIsCorrectedOnce) {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    Open(kFar, kFar);
+    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    const FramePlace saved = Saved();
+    EXPECT_TRUE(area.contains(QPoint(saved.x, saved.y))) << saved.x << "," << saved.y;
+
+    Open(kFar, kFar);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window_->frameGeometry().bottomRight() == area.bottomRight(); }));
+    StandStill(600);
+    window_->windowHandle()->setFramePosition({300, 150});
+    EXPECT_TRUE(QTest::qWaitFor([&] { return At(*window_->windowHandle()) == FramePlace{300, 150}; }));
+    StandStill(600);
+    EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{300, 150}));
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
 
@@ -141,6 +162,30 @@ TEST_F(Placement, ASavedPlaceKeepsItsBytesOverAStartAndAClose) {
         window_->close();
         EXPECT_EQ(ReadPositionFile(file_), first) << device.x() << "," << device.y() << " at " << scale;
     }
+}
+
+// Run on weston (weston_run.sh): native Wayland tells the window nothing of
+// its place. A maximise, which Qt's own title bar offers, is undone, and
+// closing leaves the file as it found it.
+TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
+    if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "needs a Wayland compositor";
+    const fs::path dir = fs::temp_directory_path() / ("quarnel-wayland-" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    const std::string file = (dir / kPositionFileName).string();
+    const SavedPosition written{360, 1035};
+    ASSERT_TRUE(WritePositionFile(file, written));
+    {
+        CalculatorWindow window(file);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        const QSize size = window.size();
+        window.setWindowState(window.windowState() | Qt::WindowMaximized);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !(window.windowState() & Qt::WindowMaximized); }));
+        EXPECT_EQ(window.size(), size);
+        window.close();
+    }
+    EXPECT_EQ(ReadPositionFile(file), written);
+    fs::remove_all(dir);
 }
 
 // Run with the offscreen platform's two_screens.json: 1024 x 768 at the
