@@ -57,8 +57,9 @@ protected:
         std::free(reply);
         return atom;
     }
-    void SetCardinals(xcb_window_t window, const char* name, const std::vector<std::uint32_t>& values) const {
-        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, Atom(name), XCB_ATOM_CARDINAL, 32,
+    void SetProperty(xcb_window_t window, const char* name, const std::vector<std::uint32_t>& values,
+                      xcb_atom_t type = XCB_ATOM_CARDINAL) const {
+        xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, Atom(name), type, 32,
                             static_cast<std::uint32_t>(values.size()), values.data());
         xcb_flush(c_);
     }
@@ -89,9 +90,9 @@ TEST_F(X11Desktop, FrameFromTheExtentsTheWindowManagerSets) {
     QWindow window;
     Show(window);
     const xcb_window_t check = NewWindow(root_, {0, 0, 1, 1}, 0);
-    SetCardinals(root_, "_NET_SUPPORTING_WM_CHECK", {check});
-    SetCardinals(check, "_NET_SUPPORTING_WM_CHECK", {check});
-    SetCardinals(static_cast<xcb_window_t>(window.winId()), "_NET_FRAME_EXTENTS", {4, 6, 22, 8});
+    SetProperty(root_, "_NET_SUPPORTING_WM_CHECK", {check}, XCB_ATOM_WINDOW);
+    SetProperty(check, "_NET_SUPPORTING_WM_CHECK", {check}, XCB_ATOM_WINDOW);
+    SetProperty(static_cast<xcb_window_t>(window.winId()), "_NET_FRAME_EXTENTS", {4, 6, 22, 8});
     const auto frame = X11Frame(window);
     ASSERT_TRUE(frame);
     const QPoint client = window.position() * ratio_;
@@ -139,12 +140,12 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
         return QRect(o + (device.topLeft() - o) / ratio_,
                      o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
     };
-    SetCardinals(root_, "_NET_CURRENT_DESKTOP", {1});
-    SetCardinals(root_, "_NET_WORKAREA", {0, 0, 2560, 1600, 0, 0, 2560, 1520});
+    SetProperty(root_, "_NET_CURRENT_DESKTOP", {1});
+    SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1600, 0, 0, 2560, 1520});
     EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1520}));
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1520}));
     // The second area reaches into the right monitor, less of it than the first.
-    SetCardinals(root_, "_GTK_WORKAREAS_D1", {1280, 80, 1280, 1440, 0, 0, 1400, 1480});
+    SetProperty(root_, "_GTK_WORKAREAS_D1", {1280, 80, 1280, 1440, 0, 0, 1400, 1480});
     EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1480}));
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 80, 1280, 1440}));
 }
