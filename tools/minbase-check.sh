@@ -21,6 +21,9 @@ mirror=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list /e
 mirror=${mirror:-http://deb.debian.org/debian}
 
 root=${1:-$(mktemp -d /var/tmp/quarnel-minbase.XXXXXX)}
+# The chroot's / as a system's is: mktemp makes it 0700, and then no user
+# but root (apt's _apt, man-db, the tests' unprivileged runs) could reach a file.
+chmod 755 "$root"
 mounted=()
 cleanup() {
     local i
