@@ -35,7 +35,9 @@ fail() {
 # run DIR: Quarnel started in DIR until its window shows (its surface has a
 # buffer), then ended by SIGTERM, which closes it as Off does.
 run() {
-    (cd "$1" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$binary") 2>"$work/client.log" &
+    # Emptied before the start: the wait below must not find the last run's window.
+    : >"$work/client.log"
+    (cd "$1" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$binary") 2>>"$work/client.log" &
     quarnel=$!
     until_true 15 grep -q 'wl_surface@[0-9]*\.attach' "$work/client.log" ||
         { fail "the window did not show"; tail "$work/client.log"; return 1; }
