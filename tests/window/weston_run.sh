@@ -18,11 +18,8 @@ export LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "$0")" 
 unset DISPLAY
 weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$work/weston.log" 2>&1 &
 weston=$!
-deadline=$(($(date +%s) + 10))
-until [ -S "$work/$WAYLAND_DISPLAY" ]; do
-    [ "$(date +%s)" -lt "$deadline" ] || { echo "weston did not start"; tail "$work/weston.log"; exit 1; }
-    sleep 0.05
-done
+. "$(dirname "$0")/../support/until_true.sh"
+until_true 10 test -S "$work/$WAYLAND_DISPLAY" || { echo "weston did not start"; tail "$work/weston.log"; exit 1; }
 status=0
 QT_QPA_PLATFORM=wayland "$@" || status=$?
 exit "$status"
