@@ -8,24 +8,18 @@
 #   wayland_test.sh path/to/quarnel
 # Needs weston and qt6-wayland.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# weston_run.sh starts the compositor and runs this script again inside it.
+[ -n "${QUARNEL_IN_WESTON:-}" ] || exec env QUARNEL_IN_WESTON=1 bash "$here/weston_run.sh" bash "$0" "$@"
 binary=$(realpath "$1")
 work=$(mktemp -d)
-chmod 700 "$work"
 cleanup() {
     kill "${quarnel:-}" 2>/dev/null || true
-    kill "${weston:-}" 2>/dev/null || true
     wait 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
-export XDG_RUNTIME_DIR=$work WAYLAND_DISPLAY=quarnel-test
-# For a build with LeakSanitizer: what the libraries keep is theirs.
-export LSAN_OPTIONS=fast_unwind_on_malloc=0:suppressions=$(cd "$(dirname "$0")" && pwd)/wayland_lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-unset DISPLAY
-. "$(dirname "$0")/../support/until_true.sh"
-weston --backend=headless-backend.so --socket="$WAYLAND_DISPLAY" --idle-time=0 >"$work/weston.log" 2>&1 &
-weston=$!
-until_true 10 test -S "$work/$WAYLAND_DISPLAY" || { echo "weston did not start"; tail "$work/weston.log"; exit 1; }
+. "$here/../support/until_true.sh"
 
 failures=0
 fail() {
