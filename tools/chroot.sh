@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+# Sourced by the checks that run on a minimal Debian 12 (as root):
+#   make_chroot ROOT        a minbase bookworm in ROOT, from the mirror this
+#                           machine's apt uses, with the file systems a
+#                           build daemon's chroot has mounted
+#   clone_head ROOT DEST    a clean clone of the checkout's HEAD at ROOT/DEST
+#   cleanup_chroot          unmounts them again (call it from the EXIT trap)
+# The debootstrap result is kept as a tarball in QUARNEL_CHROOT_CACHE
+# (/var/tmp/quarnel-chroot-cache), and the packages apt fetches in its
+# archives folder, so that a second run needs no download.
+chroot_mounted=()
+chroot_cache=${QUARNEL_CHROOT_CACHE:-/var/tmp/quarnel-chroot-cache}
+
+chroot_mirror() {
+    local mirror
+    mirror=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list /etc/apt/sources.list 2>/dev/null |
+        grep -v '^ *#' | grep -Eo 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ' || true)
+    echo "${mirror:-http://deb.debian.org/debian}"
+}
+
+make_chroot() {
+    local root=$1 mirror tarball
+    mirror=$(chroot_mirror)
+    # The chroot's / as a system's is: mktemp makes it 0700, and then no user
+    # but root (apt's _apt, man-db, the unprivileged builds) could reach a file.
+    chmod 755 "$root"
+    mkdir -p "$chroot_cache/archives/partial"
+    tarball=$chroot_cache/bookworm-minbase.tar
+    if [ ! -x "$root/usr/bin/apt-get" ]; then
+        (
+            # One debootstrap at a time, when two checks start together.
+            flock 8
+            if [ ! -s "$tarball" ]; then
+                echo "== debootstrap --variant=minbase bookworm $mirror"
+                local fresh
+                fresh=$(mktemp -d "$chroot_cache/debootstrap.XXXXXX")
+                debootstrap --variant=minbase bookworm "$fresh" "$mirror" >"$fresh.log" 2>&1 ||
+                    { tail -n 30 "$fresh.log"; rm -rf --one-file-system "$fresh" "$fresh.log"; exit 1; }
+                tar -C "$fresh" -cf "$tarball.part" . && mv "$tarball.part" "$tarball"
+                rm -rf --one-file-system "$fresh" "$fresh.log"
+            fi
+        ) 8>"$chroot_cache/lock" || return 1
+        tar -C "$root" -xf "$tarball"
+    fi
+    # The same suites the debootstrap left out: updates and security.
+    cat >"$root/etc/apt/sources.list" <<EOF
+deb $mirror bookworm main
+deb $mirror bookworm-updates main
+deb ${mirror%/debian*}/debian-security bookworm-security main
+EOF
+    cp /etc/resolv.conf "$root/etc/resolv.conf"
+
+    local fs
+    for fs in proc sys dev dev/pts dev/shm var/cache/apt/archives; do
+        mkdir -p "$root/$fs"
+        case $fs in
+            proc) mount -t proc proc "$root/proc" ;;
+            sys) mount -t sysfs sysfs "$root/sys" ;;
+            dev) mount --bind /dev "$root/dev" ;;
+            dev/pts) mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" ;;
+            dev/shm) mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm" ;;
+            var/cache/apt/archives) mount --bind "$chroot_cache/archives" "$root/var/cache/apt/archives" ;;
+        esac
+        chroot_mounted+=("$root/$fs")
+    done
+}
+
+cleanup_chroot() {
+    local i
+    for ((i = ${#chroot_mounted[@]} - 1; i >= 0; i--)); do umount -l "${chroot_mounted[i]}" 2>/dev/null || true; done
+    chroot_mounted=()
+}
+
+# What a new user checks out, nothing of this tree's build.
+clone_head() {
+    local root=$1 dest=$2
+    rm -rf "${root:?}/$dest"
+    git clone -q --no-local "$PWD" "$root/$dest"
+    git -C "$root/$dest" checkout -q "$(git rev-parse HEAD)"
+}
