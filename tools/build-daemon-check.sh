@@ -37,7 +37,7 @@ in_chroot apt-get install -y -qq --no-install-recommends build-essential >/dev/n
 in_chroot getent passwd builder >/dev/null ||
     in_chroot useradd --system --no-create-home --home-dir /nonexistent --shell /bin/sh builder
 clone_head "$root" build/quarnel
-chown -R builder:builder "$root/build"
+in_chroot chown -R builder:builder /build  # the chroot's user, which the host does not know
 echo "== apt-get build-dep on the tree at $(git rev-parse --short HEAD)"
 in_chroot sh -c 'cd /build/quarnel && apt-get build-dep -y -qq --no-install-recommends ./' >/dev/null
 

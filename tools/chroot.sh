@@ -43,6 +43,7 @@ make_chroot() {
         ) 8>"$chroot_cache/lock" || return 1
         tar -C "$root" -xf "$tarball"
     fi
+    chmod 755 "$root"  # tar gives it the mode of the folder debootstrap filled
     # The same suites the debootstrap left out: updates and security.
     cat >"$root/etc/apt/sources.list" <<EOF
 deb $mirror bookworm main
@@ -64,6 +65,8 @@ EOF
         esac
         chroot_mounted+=("$root/$fs")
     done
+    # apt downloads as its own user, into the shared archives folder too.
+    chroot "$root" chown _apt:root /var/cache/apt/archives/partial
 }
 
 cleanup_chroot() {
