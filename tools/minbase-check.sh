@@ -7,14 +7,21 @@
 # mirror this machine's apt uses, copies a clean clone of the checkout's
 # HEAD into it and runs scripts/test there. As long as scripts/test takes,
 # and the debootstrap and package installs besides.
-#   tools/minbase-check.sh [DIR]   (root; DIR defaults to a temporary folder,
-#                                   removed afterwards unless KEEP=1)
+#   tools/minbase-check.sh [--run] [DIR]   (root; DIR defaults to a temporary
+#                                           folder, removed afterwards unless KEEP=1)
+# --run instead runs scripts/run, which must open the window (on an Xvfb of
+# this machine's, reached through its abstract socket) without installing a
+# screen reader, a compositor, a window manager or lintian; then counts the
+# packages that each of scripts/run and scripts/test installs on minbase.
+# (--run needs Xvfb and xdotool here.)
 # Environment passed on to scripts/test: QUARNEL_STRESS_STEPS, QUARNEL_FUZZ_SECONDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 [ "$(id -u)" -eq 0 ] || { echo "minbase-check: must run as root (debootstrap, chroot)" >&2; exit 1; }
 command -v debootstrap >/dev/null || { echo "minbase-check: needs debootstrap" >&2; exit 1; }
 
+mode=test
+[ "${1:-}" != --run ] || { mode=run; shift; }
 . tools/chroot.sh
 root=${1:-$(mktemp -d /var/tmp/quarnel-minbase.XXXXXX)}
 keep_arg=${1:-}
@@ -25,10 +32,48 @@ cleanup() {
 trap cleanup EXIT
 make_chroot "$root"
 clone_head "$root" root/quarnel
-echo "== scripts/test in the chroot at $(git rev-parse --short HEAD)"
+in_chroot() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 "$@"
+}
+installed() { in_chroot dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
-    ${QUARNEL_STRESS_STEPS:+QUARNEL_STRESS_STEPS=$QUARNEL_STRESS_STEPS} \
+if [ "$mode" = run ]; then
+    . tools/xvfb.sh
+    . tests/support/until_true.sh
+    xvfb_work=$(mktemp -d)
+    trap 'kill "${quarnel:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$xvfb_work"; cleanup' EXIT
+    start_xvfb "$xvfb_work" -screen 0 1024x768x24
+    minbase=$(installed)
+    echo "== scripts/run in the chroot at $(git rev-parse --short HEAD), on $display"
+    # Not through in_chroot, a function, which would run in a subshell of its
+    # own: here each program execs the next, so the id is the window's.
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
+        DISPLAY="$display" /bin/bash -c 'cd /root/quarnel && exec scripts/run' >"$root.run.log" 2>&1 &
+    quarnel=$!
+    # The build comes first: as long as a build of the program takes.
+    until_true 1800 bash -c "kill -0 $quarnel && [ -n \"\$(DISPLAY=$display xdotool search --onlyvisible --pid $quarnel)\" ]" ||
+        { tail -n 30 "$root.run.log"; echo "minbase check failed: scripts/run opened no window"; exit 1; }
+    run_set=$(installed)
+    echo "scripts/run opened the window; it installed $((run_set - minbase)) packages on minbase's $minbase"
+    status=0
+    for package in orca speech-dispatcher weston metacity openbox fluxbox lintian reuse clang libgtest-dev libbenchmark-dev; do
+        if in_chroot dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii'; then
+            echo "FAIL scripts/run installed $package"
+            status=1
+        fi
+    done
+    kill -TERM "$quarnel"
+    wait "$quarnel" || { echo "FAIL the window did not close cleanly on SIGTERM"; status=1; }
+    in_chroot /bin/bash -c 'cd /root/quarnel && scripts/setup-deps --test' >>"$root.run.log" 2>&1 ||
+        { tail -n 30 "$root.run.log"; exit 1; }
+    echo "scripts/test's set (scripts/setup-deps --test) installs $(($(installed) - minbase)) packages on minbase"
+    [ "$status" -eq 0 ] || { echo "minbase check failed"; exit 1; }
+    echo "minbase check of scripts/run passed"
+    exit 0
+fi
+
+echo "== scripts/test in the chroot at $(git rev-parse --short HEAD)"
+in_chroot ${QUARNEL_STRESS_STEPS:+QUARNEL_STRESS_STEPS=$QUARNEL_STRESS_STEPS} \
     ${QUARNEL_FUZZ_SECONDS:+QUARNEL_FUZZ_SECONDS=$QUARNEL_FUZZ_SECONDS} \
     /bin/bash -c 'cd /root/quarnel && scripts/test'
 echo "minbase check passed"
