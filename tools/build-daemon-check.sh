@@ -54,7 +54,13 @@ unshare --net chroot --userspec=builder:builder "$root" /usr/bin/env -i \
 echo "== summary"
 grep -E '^[0-9]+% tests passed' "$log" || echo "no test summary in the log"
 sed -n '/^The following tests FAILED:/,/^Errors while running CTest/p' "$log"
-sed -n '/^# Left out of the package build/,/^override_dh_auto_test:/p' "$root/build/quarnel/debian/rules" | sed '$d'
+pattern=$(grep -o "ctest .* -E '[^']*'" "$log" | head -n 1 | sed "s/.* -E '\\(.*\\)'\$/\\1/" || true)
+if [ -n "$pattern" ]; then
+    echo "left out ($pattern):"
+    in_chroot sh -c "cd /build/quarnel/obj-* && ctest -N -R '$pattern'" | sed -n 's/^ *Test *#[0-9]*: /    /p'
+    # The reasons, beside the patterns in debian/rules.
+    awk '/^# Left out of the package build/ {on = 1} on && !/^(#|left_out)/ {exit} on' "$root/build/quarnel/debian/rules"
+fi
 if [ "$status" -ne 0 ]; then
     tail -n 40 "$log"
     echo "build-daemon check failed: dpkg-buildpackage ended with status $status"
