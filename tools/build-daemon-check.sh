@@ -13,18 +13,8 @@
 # DEB_BUILD_OPTIONS is passed on (parallel=N is added when it has none).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ "$(id -u)" -eq 0 ] || { echo "build-daemon-check: must run as root (debootstrap, chroot)" >&2; exit 1; }
-command -v debootstrap >/dev/null || { echo "build-daemon-check: needs debootstrap" >&2; exit 1; }
-
 . tools/chroot.sh
-root=${1:-$(mktemp -d /var/tmp/quarnel-buildd.XXXXXX)}
-keep_arg=${1:-}
-cleanup() {
-    cleanup_chroot
-    if [ -z "$keep_arg" ] && [ "${KEEP:-0}" != 1 ]; then rm -rf --one-file-system "$root"; fi
-}
-trap cleanup EXIT
-make_chroot "$root"
+start_chroot build-daemon-check "${1:-}"
 
 in_chroot() {
     chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 DEBIAN_FRONTEND=noninteractive "$@"

@@ -1,16 +1,31 @@
 # SPDX-FileCopyrightText: The Quarnel developers
 # SPDX-License-Identifier: MIT
 # Sourced by the checks that run on a minimal Debian 12 (as root):
+#   start_chroot NAME [DIR] sets root to DIR, or to a temporary folder
+#                           /var/tmp/quarnel-NAME.XXXXXX, removed at the end
+#                           unless KEEP=1, and makes the chroot there; sets
+#                           the EXIT trap to cleanup_chroot
 #   make_chroot ROOT        a minbase bookworm in ROOT, from the mirror this
 #                           machine's apt uses, with the file systems a
 #                           build daemon's chroot has mounted
 #   clone_head ROOT DEST    a clean clone of the checkout's HEAD at ROOT/DEST
-#   cleanup_chroot          unmounts them again (call it from the EXIT trap)
+#   cleanup_chroot          unmounts them again, and removes a temporary root
 # The debootstrap result is kept as a tarball in QUARNEL_CHROOT_CACHE
 # (/var/tmp/quarnel-chroot-cache), and the packages apt fetches in its
 # archives folder, so that a second run needs no download.
 chroot_mounted=()
 chroot_cache=${QUARNEL_CHROOT_CACHE:-/var/tmp/quarnel-chroot-cache}
+
+start_chroot() {
+    local name=$1
+    [ "$(id -u)" -eq 0 ] || { echo "$name: must run as root (debootstrap, chroot)" >&2; exit 1; }
+    command -v debootstrap >/dev/null || { echo "$name: needs debootstrap" >&2; exit 1; }
+    chroot_temporary=no
+    [ -n "${2:-}" ] || [ "${KEEP:-0}" = 1 ] || chroot_temporary=yes
+    root=${2:-$(mktemp -d "/var/tmp/quarnel-$name.XXXXXX")}
+    trap cleanup_chroot EXIT
+    make_chroot "$root"
+}
 
 chroot_mirror() {
     local mirror
@@ -73,6 +88,7 @@ cleanup_chroot() {
     local i
     for ((i = ${#chroot_mounted[@]} - 1; i >= 0; i--)); do umount -l "${chroot_mounted[i]}" 2>/dev/null || true; done
     chroot_mounted=()
+    [ "${chroot_temporary:-no}" != yes ] || rm -rf --one-file-system "$root"
 }
 
 # What a new user checks out, nothing of this tree's build.

@@ -17,20 +17,10 @@
 # Environment passed on to scripts/test: QUARNEL_STRESS_STEPS, QUARNEL_FUZZ_SECONDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ "$(id -u)" -eq 0 ] || { echo "minbase-check: must run as root (debootstrap, chroot)" >&2; exit 1; }
-command -v debootstrap >/dev/null || { echo "minbase-check: needs debootstrap" >&2; exit 1; }
-
 mode=test
 [ "${1:-}" != --run ] || { mode=run; shift; }
 . tools/chroot.sh
-root=${1:-$(mktemp -d /var/tmp/quarnel-minbase.XXXXXX)}
-keep_arg=${1:-}
-cleanup() {
-    cleanup_chroot
-    if [ -z "$keep_arg" ] && [ "${KEEP:-0}" != 1 ]; then rm -rf --one-file-system "$root"; fi
-}
-trap cleanup EXIT
-make_chroot "$root"
+start_chroot minbase-check "${1:-}"
 clone_head "$root" root/quarnel
 in_chroot() {
     chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 "$@"
@@ -41,7 +31,7 @@ if [ "$mode" = run ]; then
     . tools/xvfb.sh
     . tests/support/until_true.sh
     xvfb_work=$(mktemp -d)
-    trap 'kill "${quarnel:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$xvfb_work"; cleanup' EXIT
+    trap 'kill "${quarnel:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$xvfb_work"; cleanup_chroot' EXIT
     start_xvfb "$xvfb_work" -screen 0 1024x768x24
     minbase=$(installed)
     echo "== scripts/run in the chroot at $(git rev-parse --short HEAD), on $display"
