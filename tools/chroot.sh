@@ -88,7 +88,13 @@ cleanup_chroot() {
     local i
     for ((i = ${#chroot_mounted[@]} - 1; i >= 0; i--)); do umount -l "${chroot_mounted[i]}" 2>/dev/null || true; done
     chroot_mounted=()
-    [ "${chroot_temporary:-no}" != yes ] || rm -rf --one-file-system "$root"
+    [ "${chroot_temporary:-no}" = yes ] || return 0
+    # A bind mount that stayed would be emptied too: the package cache, /dev.
+    if grep -q " $root/" /proc/mounts; then
+        echo "kept $root, where something is still mounted" >&2
+    else
+        rm -rf --one-file-system "$root"
+    fi
 }
 
 # What a new user checks out, nothing of this tree's build.
