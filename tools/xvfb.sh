@@ -6,8 +6,12 @@
 # and sets xvfb (its process id) and display (":N") once it is ready; ends
 # the script when no server is up within ten seconds.
 start_xvfb() {
-    local folder=$1
+    local folder
+    # Made absolute: a caller that changes folder afterwards (a TMPDIR given
+    # as a relative path makes mktemp's answer one) still finds the file.
+    folder=$(cd "${1:-}" 2>/dev/null && pwd) || { echo "start_xvfb: no folder '${1:-}' to work in" >&2; exit 1; }
     shift
+    : >"$folder/display" || { echo "start_xvfb: cannot write in $folder" >&2; exit 1; }
     # -noreset: a server whose last client leaves resets, and refuses the
     # next connection meanwhile.
     Xvfb -displayfd 3 -noreset -nolisten tcp "$@" 3>"$folder/display" 2>/dev/null &

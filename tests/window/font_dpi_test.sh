@@ -11,6 +11,8 @@ dpi=$1
 binary=$2
 shift 2
 work=$(mktemp -d)
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!

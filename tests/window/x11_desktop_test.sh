@@ -9,6 +9,8 @@ set -euo pipefail
 binary=$1
 shift
 work=$(mktemp -d)
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 2560x1600x24 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb=$!
