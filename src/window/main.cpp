@@ -11,6 +11,7 @@
 #include "window/glyph_fonts.h"
 #include "window/session_end.h"
 #include "window/translations.h"
+#include "window/window_system.h"
 #include "window/x11_desktop.h"
 
 namespace {
