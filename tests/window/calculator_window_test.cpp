@@ -24,31 +24,20 @@
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "driver/script_session.h"
+#include "window/shown_window.h"
 
 namespace quarnel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Window : public ::testing::Test {
+// Each test opens the window itself, once it has set up the position file.
+class Window : public testing::ShownWindow {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-window-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        positionFile_ = (dir_ / kPositionFileName).string();
-        fs::remove(positionFile_);
-    }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override {}
 
     CalculatorWindow& Open() {
-        window_ = std::make_unique<CalculatorWindow>(positionFile_);
-        window_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        // What the show posted: the fonts that have the captions' glyphs.
-        QCoreApplication::sendPostedEvents();
+        ShownWindow::Open();
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         return *window_;
@@ -62,15 +51,6 @@ protected:
     }
     QString Display() { return Widget<QLabel>("LOut")->text(); }
     QString Label() { return Widget<QLabel>("LOperator")->text(); }
-
-    void Click(std::string_view names) {
-        std::istringstream in{std::string(names)};
-        for (std::string name; in >> name;) QTest::mouseClick(Widget(name), Qt::LeftButton);
-    }
-
-    fs::path dir_;
-    std::string positionFile_;
-    std::unique_ptr<CalculatorWindow> window_;
 };
 
 TEST_F(Window, StartsWithTheDesignState) {

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QTest>
 #include <filesystem>
@@ -14,29 +13,23 @@
 #include <string>
 
 #include "controls/position_file.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel::testing {
 
 class ShownWindow : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = std::filesystem::temp_directory_path() / ("quarnel-shown-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(dir_);
-        Open();
-    }
+    void SetUp() override { Open(); }
     // A fresh window in place of the one open.
     void Open() {
-        window_ = std::make_unique<CalculatorWindow>((dir_ / kPositionFileName).string());
+        window_ = std::make_unique<CalculatorWindow>(positionFile_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
         // What the show posted: the fonts that have the captions' glyphs.
         QCoreApplication::sendPostedEvents();
     }
-    void TearDown() override {
-        window_.reset();
-        std::filesystem::remove_all(dir_);
-    }
+    void TearDown() override { window_.reset(); }
 
     QWidget* Widget(std::string_view name) const { return window_->control(name); }
     void Click(std::string_view names) const {
@@ -44,7 +37,9 @@ protected:
         for (std::string name; in >> name;) QTest::mouseClick(Widget(name), Qt::LeftButton);
     }
 
-    std::filesystem::path dir_;
+    const ScratchFolder scratch_{"shown"};
+    const std::filesystem::path dir_ = scratch_.path();
+    const std::string positionFile_ = scratch_.File(kPositionFileName);
     std::unique_ptr<CalculatorWindow> window_;
 };
 
