@@ -36,7 +36,6 @@ std::function<void()> rival;
 
 class PositionFile : public ::testing::Test {
 protected:
-
     void Write(const Bytes& bytes) {
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));

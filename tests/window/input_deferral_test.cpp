@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Keys and clicks that wait in the queue while π or RAN repaints the label:
 // they run after the operation, in their order, never inside it.
+#include "window/input_deferral.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "controls/script.h"
-#include "window/input_deferral.h"
 #include "window/shown_window.h"
 
 namespace quarnel {

@@ -3,6 +3,8 @@
 // The window in the language the system asks for. CTest runs these tests
 // once in English and once under each shipped language; QUARNEL_TEST_LANGUAGE
 // says which language the run expects.
+#include "window/translations.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -14,7 +16,6 @@
 #include "controls/position_file.h"
 #include "support/scratch_folder.h"
 #include "window/calculator_window.h"
-#include "window/translations.h"
 
 namespace quarnel {
 namespace {
