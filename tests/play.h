@@ -1,6 +1,13 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // Plays key scripts on a fresh engine with the driver's command words.
+// The one notation of key sequences in the C++ tests:
+//   C7, CAdd, ODegree, ...  that control's click (in the window: a mouse click)
+//   key N                   the keyboard map with the character code N
+//   type TEXT               each character of TEXT as `key N` with its code
+//                           (in the window: typed on the keyboard, to the focus)
+// The window tests add the keys that have no code (tests/window/shown_window.h):
+// space, shift+space, dead^ (the dead circumflex), and focus NAME.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,12 +21,13 @@
 
 namespace quarnel::testing {
 
-// Splits "C2 CAdd key 43" into commands; "key" takes the number after it.
+// Splits "C2 CAdd key 43 type 5+2=" into commands; "key", "type" and
+// "focus" take the word after them.
 inline std::vector<std::string> Commands(std::string_view script) {
     std::istringstream in{std::string(script)};
     std::vector<std::string> commands;
     for (std::string word; in >> word;) {
-        if (word == "key" && in >> std::ws && !in.eof()) {
+        if ((word == "key" || word == "type" || word == "focus") && in >> std::ws && !in.eof()) {
             std::string code;
             in >> code;
             word += ' ' + code;
@@ -29,9 +37,20 @@ inline std::vector<std::string> Commands(std::string_view script) {
     return commands;
 }
 
+// The driver's commands for one of the notation: `type TEXT` is a `key N`
+// for each character.
+inline std::vector<std::string> DriverCommands(const std::string& command) {
+    if (!command.starts_with("type ")) return {command};
+    std::vector<std::string> keys;
+    for (const unsigned char c : command.substr(5)) keys.push_back("key " + std::to_string(c));
+    return keys;
+}
+
 inline void Play(ScriptSession& session, std::string_view script) {
     for (const std::string& command : Commands(script)) {
-        ASSERT_EQ(session.Run(command), ScriptSession::Outcome::Done) << command;
+        for (const std::string& driver : DriverCommands(command)) {
+            ASSERT_EQ(session.Run(driver), ScriptSession::Outcome::Done) << command;
+        }
     }
 }
 
@@ -39,8 +58,10 @@ inline void Play(ScriptSession& session, std::string_view script) {
 inline std::vector<std::string> DisplaysAfterEach(ScriptSession& session, std::string_view script) {
     std::vector<std::string> displays;
     for (const std::string& command : Commands(script)) {
-        session.Run(command);
-        displays.push_back(session.calculator.Display());
+        for (const std::string& driver : DriverCommands(command)) {
+            session.Run(driver);
+            displays.push_back(session.calculator.Display());
+        }
     }
     return displays;
 }

@@ -250,13 +250,15 @@ TEST_F(Window, TabVisitsTheControlsInTabOrder) {
     Open();
     // Labels take no focus, and of the two option buttons only the selected
     // one is a tab stop, as in every desktop toolkit.
-    std::vector<std::string> expected;
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::Label && c.name != "ORadian") expected.emplace_back(c.name);
-    }
-    std::vector<std::string> visited;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    const std::string expected =
+        "COff CAdd CSubstract CMultiply CDivide CEqual C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CDot "
+        "CSine CCosine CTangen CLog CNaturalLog CPercentage CRoot CPi CSquare CPower CFactorial "
+        "CSign CBack CClear CClearAll CAntiNaturalLog CAntiLog CRandom ODegree OInverse "
+        "CExponent COneDivide CAbsolute CXOR COR CAND CNOT OHyperbolic";
+    std::string visited;
+    for (int stop = 0; stop < 45; ++stop) {  // 48 controls but the two labels and Rad
+        if (!visited.empty()) visited += ' ';
+        visited += QApplication::focusWidget()->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, expected);
