@@ -66,12 +66,52 @@ inline std::vector<std::string> DisplaysAfterEach(ScriptSession& session, std::s
     return displays;
 }
 
-// Field n (0-based) of a state line.
-inline std::string Field(const std::string& line, int n) {
+// A state line by the names of its fields, read from the driver's seven
+// tab-separated ones. The flags are the names of those set and the modes
+// are words, so that a table row says which flag it means:
+// {.display = "12.5", .flags = "HasPoint"}. The defaults are those after AC.
+struct State {
+    std::string display = "0";
+    std::string label = "";
+    std::string font = "Terminal 14";
+    std::string flags = "";  // e.g. "StartNew DisplayFull"; "" for none
+    std::string accumulator = "0";
+    std::string pending = "+";
+    std::string modes = "Deg";  // "Deg" or "Rad", then "Inv" and "Hyp" where set
+    bool operator==(const State&) const = default;
+    bool Has(std::string_view flag) const {
+        return (' ' + flags + ' ').find(' ' + std::string(flag) + ' ') != std::string::npos;
+    }
+};
+
+// In the order of the driver's fourth field.
+inline constexpr std::string_view kFlagNames[] = {"StartNew",     "HasPoint",    "ErrorState",
+                                                  "ExponentMode", "DisplayFull", "AwaitingOperand"};
+
+inline State ParseState(const std::string& line) {
+    std::vector<std::string> fields;
     std::istringstream in(line);
-    std::string field;
-    for (int i = 0; i <= n; ++i) std::getline(in, field, '\t');
-    return field;
+    for (std::string field; std::getline(in, field, '\t');) fields.push_back(field);
+    fields.resize(7);
+    State state{fields[0], fields[1], fields[2], "", fields[4], fields[5], ""};
+    for (std::size_t i = 0; i < std::size(kFlagNames) && i < fields[3].size(); ++i) {
+        if (fields[3][i] != '1') continue;
+        if (!state.flags.empty()) state.flags += ' ';
+        state.flags += kFlagNames[i];
+    }
+    const std::string& modes = fields[6];
+    state.modes = modes.starts_with('R') ? "Rad" : modes.starts_with('D') ? "Deg" : modes;
+    if (modes.size() == 3 && modes[1] == '1') state.modes += " Inv";
+    if (modes.size() == 3 && modes[2] == '1') state.modes += " Hyp";
+    return state;
+}
+
+inline State StateOf(ScriptSession& session) { return ParseState(session.StateLine()); }
+
+inline std::ostream& operator<<(std::ostream& out, const State& s) {
+    return out << "{display \"" << s.display << "\", label \"" << s.label << "\", font \"" << s.font << "\", flags \""
+               << s.flags << "\", accumulator \"" << s.accumulator << "\", pending \"" << s.pending << "\", modes \""
+               << s.modes << "\"}";
 }
 
 struct ScriptCase {
@@ -88,9 +128,9 @@ inline std::string CaseName(const ::testing::TestParamInfo<ScriptCase>& info) { 
 inline void ExpectDisplayAndLabel(const ScriptCase& c, std::uint64_t seed = 1) {
     ScriptSession session(seed);
     Play(session, c.script);
-    const std::string line = session.StateLine();
-    EXPECT_EQ(Field(line, 0), c.display) << c.script << "\n" << line;
-    EXPECT_EQ(Field(line, 1), c.label) << c.script << "\n" << line;
+    const State state = StateOf(session);
+    EXPECT_EQ(state.display, c.display) << c.script << "\n" << state;
+    EXPECT_EQ(state.label, c.label) << c.script << "\n" << state;
 }
 
 }  // namespace quarnel::testing

@@ -274,16 +274,18 @@ TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
         ScriptSession session;
         for (const char* command : {"C2", "CAdd", "C3"}) session.Run(command);
         session.Run(c.name);
-        std::string expected = session.StateLine();
-        std::string actual = StateLine(window.calculator());
+        testing::State expected = testing::StateOf(session);
+        testing::State actual = testing::ParseState(StateLine(window.calculator()));
         if (c.name == "CRandom") {
             // A different generator: compare all but the number and the flags
             // that follow its text (point, exponent form, full display).
-            for (std::string* line : {&expected, &actual}) {
-                line->erase(0, line->find('\t'));
-                std::size_t flags = 0;
-                for (int field = 0; field < 3; ++field) flags = line->find('\t', flags) + 1;
-                for (const std::size_t flag : {1, 3, 4}) (*line)[flags + flag] = '.';
+            for (testing::State* state : {&expected, &actual}) {
+                std::string kept;
+                for (const char* flag : {"StartNew", "ErrorState", "AwaitingOperand"}) {
+                    if (state->Has(flag)) kept += (kept.empty() ? "" : " ") + std::string(flag);
+                }
+                state->display.clear();
+                state->flags = kept;
             }
         }
         EXPECT_EQ(actual, expected) << c.name;
