@@ -127,6 +127,7 @@ void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {
 // notification as it becomes showing, and drops name changes off the focus.
 void ScreenReaderView::Announce() {
     const QString spoken = std::exchange(pending_, QString());
+    // Chosen on purpose: docs/decisions.md, "Only the window in use speaks".
     // Only the window in use speaks: not while it starts, nor from behind
     // another window.
     if (spoken.isEmpty() || !window_.isActiveWindow()) return;

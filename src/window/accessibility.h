@@ -17,6 +17,7 @@ class QWidget;
 
 namespace quarnel {
 
+// Chosen on purpose: docs/decisions.md, "Always on the accessibility bus".
 // Called before the application object exists. Qt 6.4 joins the
 // accessibility bus only if the desktop says a screen reader runs at the
 // moment it starts, and never looks again: a screen reader started (or

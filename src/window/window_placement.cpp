@@ -44,6 +44,7 @@ std::vector<ScreenRect> AvailableAreas() {
     return areas;
 }
 
+// Chosen on purpose: docs/decisions.md, "Native Wayland places and saves nothing".
 // Native Wayland tells a window nothing of its place, and lets it ask for
 // none: what Qt reports there is meaningless (-30,-3 under mutter).
 bool PlaceKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
@@ -155,8 +156,10 @@ void WindowPlacement::Save() const {
     // A place that can't be known is not saved: the file keeps the last
     // one that could be.
     if (!PlaceKnown()) return;
+    // Chosen on purpose: docs/decisions.md, "Closed maximised, the normal place is kept".
     // Maximised, full screen or minimised, the window is not where it reopens.
     const QPoint frame = InNormalState() || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
+    // Chosen on purpose: docs/decisions.md, "The place is the frame's device pixel".
     // A file that cannot be written is passed over: closing goes on.
     const double scale = Scale();
     WritePositionFile(positionFile_, {DeviceToTwips(frame.y(), scale), DeviceToTwips(frame.x(), scale)});

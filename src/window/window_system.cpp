@@ -9,6 +9,7 @@
 namespace quarnel {
 namespace {
 
+// Chosen on purpose: docs/decisions.md, "An empty variable is no choice".
 // Set, and not to the empty text, which means nothing to anyone.
 bool IsSet(const char* variable) {
     const char* value = std::getenv(variable);
@@ -18,6 +19,7 @@ bool IsSet(const char* variable) {
 QByteArray startFailure;  // made while the translations are installed
 QtMessageHandler qtsHandler = nullptr;
 
+// Chosen on purpose: docs/decisions.md, "A window system that cannot start is status 1".
 void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (type != QtFatalMsg) {
         qtsHandler(type, context, message);
@@ -48,6 +50,7 @@ std::optional<QString> ChooseWindowSystem(bool platformNamed, bool displayNamed)
                                            "needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, "
                                            "and no -platform or -display is given");
     }
+    // Chosen on purpose: docs/decisions.md, "XWayland before native Wayland".
     // The saved position needs a window system that lets a program place its
     // window: on Wayland, go through XWayland unless the user chose otherwise.
     // -display names an X server, so it means xcb too.
