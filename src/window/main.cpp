@@ -35,8 +35,8 @@ void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(
 //  - The startup id is taken before QApplication, whose xcb platform reads
 //    and clears DESKTOP_STARTUP_ID as it starts.
 //  - QT_LINUX_ACCESSIBILITY_ALWAYS_ON is read as the platform starts, so it
-//    is set just before the application object; the guard on the window
-//    system's start stands for that object's making only.
+//    is set before the application object is made; the guard on the window
+//    system's start covers only that making.
 //  - The desktop file name comes before the window, which hands it to the
 //    window system as it is made; the translators and font substitutes
 //    need the application object and come before the window reads them.
