@@ -23,6 +23,7 @@ void ToLittleEndian(std::int32_t value, unsigned char* b) {
     for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
+// Chosen on purpose: docs/decisions.md, "The position file is never a link".
 // Opens the position file only when the name itself is a regular file. The
 // name is looked at with lstat before anything opens it, so a device under
 // it is never opened (some act on open); the open follows no link in the

@@ -93,6 +93,11 @@ ScreenReaderView::ScreenReaderView(QWidget& window) : window_(window), keypad_(n
     window.installEventFilter(this);  // and follows the window's size
     // The notification sits in a status bar, which keeps the screen reader
     // from saying "notification" before every number. Neither is drawn.
+    // A workaround for Debian 12: Qt 6.4 has no announcement event and Orca
+    // 43 speaks no announcement, but it does speak a notification that
+    // becomes showing, without moving the focus off the keys. Built against
+    // Qt 6.8 or later, a QAccessibleAnnouncementEvent on the display
+    // replaces the status bar and the notice.
     auto* statusBar = new QWidget(&window);
     SetRole(*statusBar, QAccessible::StatusBar);
     statusBar->setGeometry(0, 0, 0, 0);
@@ -118,8 +123,11 @@ void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {
     pending_ = spoken;
 }
 
+// The notice is hidden and shown again because Orca 43 speaks a
+// notification as it becomes showing, and drops name changes off the focus.
 void ScreenReaderView::Announce() {
     const QString spoken = std::exchange(pending_, QString());
+    // Chosen on purpose: docs/decisions.md, "Only the window in use speaks".
     // Only the window in use speaks: not while it starts, nor from behind
     // another window.
     if (spoken.isEmpty() || !window_.isActiveWindow()) return;

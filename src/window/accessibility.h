@@ -17,11 +17,15 @@ class QWidget;
 
 namespace quarnel {
 
+// Chosen on purpose: docs/decisions.md, "Always on the accessibility bus".
 // Called before the application object exists. Qt 6.4 joins the
 // accessibility bus only if the desktop says a screen reader runs at the
 // moment it starts, and never looks again: a screen reader started (or
 // restarted) later would find nothing. GTK programs are always there, and
 // so is Quarnel: it sets Qt's switch, which Qt reads as on whatever its value.
+// A switch set from inside, not in the desktop entry, so that a start from a
+// terminal or another launcher gets it too; once Quarnel builds against a Qt
+// that follows the screen reader's coming and going while it runs, this goes.
 void JoinAccessibilityBus();
 
 // "key: plus", "keys: backspace, B", "no key", in the user's language.

@@ -69,6 +69,7 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
+// Chosen on purpose: docs/decisions.md, "An ordinary window in the task bar".
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       calculator_(host_, FreshSeed()),
@@ -109,6 +110,7 @@ void CalculatorWindow::ChooseGlyphs() {
 }
 
 void CalculatorWindow::BuildControls() {
+    // Chosen on purpose: docs/decisions.md, "Keys go to the mode controls' own use".
     // The keys of every push button; a child of the window, it outlives them.
     auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
@@ -226,6 +228,7 @@ bool CalculatorWindow::event(QEvent* event) {
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();
+        // Chosen on purpose: docs/decisions.md, "Fonts chosen once, at the first show".
         // Fonts are looked up once the window is asked for and before it is
         // first painted (the paint comes with the window system's expose,
         // after what is posted now), as a bare Qt window resolves its fonts.

@@ -26,6 +26,7 @@ bool PasteNumber(Calculator& calculator) {
     // too long in UTF-8 too, and needs no copy to be refused.
     if (static_cast<std::size_t>(text.size()) > kLongestPaste) return false;
     const QByteArray utf8 = text.toUtf8();
+    // Chosen on purpose: docs/decisions.md, "Quarnel's own copy pastes as it showed".
     const PasteSource source = data->hasFormat(kOwnNumberType) && data->data(kOwnNumberType) == utf8
                                    ? PasteSource::OwnCopy
                                    : PasteSource::Other;

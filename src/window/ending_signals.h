@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
+// Chosen on purpose: docs/decisions.md, "Ending signals end cleanly".
 // SIGTERM (kill, and a session manager at logout), SIGHUP (the terminal
 // closed) and SIGINT (Ctrl+C there) end the program with status 0 whenever
 // they come. They are caught from the program's first own instruction on,

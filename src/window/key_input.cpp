@@ -66,6 +66,7 @@ std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
     return code;
 }
 
+// Chosen on purpose: docs/decisions.md, "The comma is the point only in comma locales".
 bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral(","); }
 
 void PopUpActionsMenu(QWidget& widget) {
@@ -91,6 +92,7 @@ bool KeyInput::Press(const QKeyEvent& event) {
         return true;
     }
     if (key == Qt::Key_Dead_Circumflex) {
+        // Chosen on purpose: docs/decisions.md, "The dead circumflex is xⁿ at once".
         // At once: what the dead key would form with Space is the caret.
         KeyPressed(calculator_, '^');
         deadCircumflex_ = true;

@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSizeF>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "controls/controls.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "window/screen_scale.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -44,41 +44,27 @@ std::vector<ScreenRect> AvailableAreas() {
     return areas;
 }
 
+// Chosen on purpose: docs/decisions.md, "Native Wayland places and saves nothing".
 // Native Wayland tells a window nothing of its place, and lets it ask for
 // none: what Qt reports there is meaningless (-30,-3 under mutter).
 bool PlaceKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
 // Device pixels to a logical pixel, the same at saving and at opening so
 // that the twips read back as the pixel they were saved from.
-double Scale() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
-}
+double Scale() { return DeviceRatio(QGuiApplication::primaryScreen()); }
 
 // Between logical and device pixels, about the corner of the screen the
-// point lies on (Qt scales each screen's geometry about its own corner).
+// point lies on.
 const QScreen* ScreenAt(QPoint p, bool device) {
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        const QRect on = device ? QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()) : g;
-        if (on.contains(p)) return screen;
+        if ((device ? DeviceGeometry(*screen) : screen->geometry()).contains(p)) return screen;
     }
     return QGuiApplication::primaryScreen();
 }
 
-QPoint DeviceFromLogical(QPoint logical) {
-    const QScreen* screen = ScreenAt(logical, false);
-    if (!screen) return logical;
-    const QPoint origin = screen->geometry().topLeft();
-    return origin + (logical - origin) * screen->devicePixelRatio();
-}
+QPoint DeviceFromLogical(QPoint logical) { return DevicePoint(ScreenAt(logical, false), logical); }
 
-QPoint LogicalFromDevice(QPoint device) {
-    const QScreen* screen = ScreenAt(device, true);
-    if (!screen) return device;
-    const QPoint origin = screen->geometry().topLeft();
-    return origin + (device - origin) / screen->devicePixelRatio();
-}
+QPoint LogicalFromDevice(QPoint device) { return LogicalPoint(ScreenAt(device, true), device); }
 
 }  // namespace
 
@@ -170,8 +156,10 @@ void WindowPlacement::Save() const {
     // A place that can't be known is not saved: the file keeps the last
     // one that could be.
     if (!PlaceKnown()) return;
+    // Chosen on purpose: docs/decisions.md, "Closed maximised, the normal place is kept".
     // Maximised, full screen or minimised, the window is not where it reopens.
     const QPoint frame = InNormalState() || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
+    // Chosen on purpose: docs/decisions.md, "The place is the frame's device pixel".
     // A file that cannot be written is passed over: closing goes on.
     const double scale = Scale();
     WritePositionFile(positionFile_, {DeviceToTwips(frame.y(), scale), DeviceToTwips(frame.x(), scale)});

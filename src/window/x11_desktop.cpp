@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSizeF>
 #include <QWindow>
 #include <cstdlib>
 #include <functional>
@@ -16,6 +15,8 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "window/screen_scale.h"
 
 namespace quarnel {
 namespace {
@@ -129,12 +130,11 @@ std::optional<WindowFrame> X11Frame(const QWindow& window) {
     // Native pixels to logical ones, scaled about the screen's corner as the
     // toolkit scales its own geometry.
     const QScreen* screen = window.screen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const qreal ratio = DeviceRatio(screen);
     const QPoint corner = client.topLeft() - QPoint(margins->left(), margins->top());
     auto scaled = [ratio](int v) { return qRound(v / ratio); };
     return WindowFrame{
-        origin + (corner - origin) / ratio,
+        LogicalPoint(screen, corner),
         QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom())),
         corner};
 }
@@ -157,9 +157,7 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
                      static_cast<int>(v[i + 3]));
     };
     // The screen as the server has it, in device pixels about its corner.
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect logical = screen.geometry();
-    const QRect device(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize());
+    const QRect device = DeviceGeometry(screen);
     const std::vector<std::uint32_t> current = cardinals("_NET_CURRENT_DESKTOP");
     const std::uint32_t desktop = current.empty() ? 0 : current.front();
     // One area for each monitor: the one that covers most of this screen.
@@ -174,9 +172,8 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
         if (all.size() >= 4 * (desktop + 1)) area = rect(all, 4 * desktop).intersected(device);
     }
     if (area.isEmpty()) return std::nullopt;
-    const QPoint origin = logical.topLeft();
-    const QPoint topLeft = origin + (area.topLeft() - origin) / ratio;
-    const QPoint bottomRight = origin + (area.topLeft() + QPoint(area.width(), area.height()) - origin) / ratio;
+    const QPoint topLeft = LogicalPoint(&screen, area.topLeft());
+    const QPoint bottomRight = LogicalPoint(&screen, area.topLeft() + QPoint(area.width(), area.height()));
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 

@@ -47,6 +47,9 @@ std::string TakeStartupId();
 
 // Ties a window not yet mapped to the launch that started it, so that the
 // window manager's focus-stealing prevention counts it as that launch's.
+// Set by hand on the window itself: Qt 6.4's xcb platform sets the id only
+// on its hidden client leader, where not every window manager of Debian 12
+// looks for it. A Qt that sets it on each top-level window replaces this.
 void SetX11StartupId(const QWindow& window, const std::string& id);
 
 // Names the desktop entry the window belongs to, from the application's

@@ -54,9 +54,9 @@ TEST(KeyMap, DegreeKeysSelectDegAgainAfterRad) {
         ScriptSession session;
         Play(session, "ORadian");
         Play(session, code);
-        EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+        EXPECT_EQ(StateOf(session).modes, "Deg");
         Play(session, code);  // Deg already selected: nothing changes
-        EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+        EXPECT_EQ(StateOf(session).modes, "Deg");
     }
 }
 
@@ -87,9 +87,9 @@ TEST(KeyMap, ModeKeysStoreOnlyZeroOrOne) {
     session.host.inverse = 5;
     session.host.hyperbolic = -1;
     Play(session, "key 73 key 72");
-    EXPECT_EQ(Field(session.StateLine(), 6), "D11");
+    EXPECT_EQ(StateOf(session).modes, "Deg Inv Hyp");
     Play(session, "key 105 key 104");
-    EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+    EXPECT_EQ(StateOf(session).modes, "Deg");
 }
 
 TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
@@ -99,7 +99,7 @@ TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
     Play(session, "key 53 key 43 key 115 key 112 key 8 key 69");
     EXPECT_EQ(session.StateLine(), locked);
     Play(session, "key 105 key 114");
-    EXPECT_EQ(Field(session.StateLine(), 6), "R10");
+    EXPECT_EQ(StateOf(session).modes, "Rad Inv");
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "support/alarm_guard.h"
+#include "support/scratch_folder.h"
 
 namespace quarnel {
 namespace {
@@ -35,15 +36,6 @@ std::function<void()> rival;
 
 class PositionFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-position-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / kPositionFileName).string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-
     void Write(const Bytes& bytes) {
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -53,8 +45,9 @@ protected:
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path dir_;
-    std::string path_;
+    const testing::ScratchFolder scratch_{"position"};
+    const fs::path dir_ = scratch_.path();
+    const std::string path_ = scratch_.File(kPositionFileName);
 };
 
 TEST_F(PositionFile, ReadsTopThenLeftLittleEndian) {

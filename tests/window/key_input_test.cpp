@@ -12,7 +12,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <sstream>
 
 #include "controls/script.h"
 #include "window/calculator_window.h"
@@ -32,30 +31,6 @@ protected:
     QWidget* Focus() const { return QApplication::focusWidget(); }
     QString Display() const { return qobject_cast<QLabel*>(Widget("LOut"))->text(); }
     QString Label() const { return qobject_cast<QLabel*>(Widget("LOperator"))->text(); }
-
-    // Types to whatever has the focus, as a keyboard does. Words: a single
-    // character types itself; "^dead" is the dead circumflex of German and
-    // French layouts, which arrives without text; "space", "shift+space" and
-    // "comma" are those keys; "@C7" moves the focus to that button first.
-    void Type(std::string_view words) const {
-        std::istringstream in{std::string(words)};
-        for (std::string word; in >> word;) {
-            if (word == "^dead") {
-                QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Circumflex, QString(), Qt::NoModifier);
-            } else if (word == "space") {
-                QTest::keyClick(Focus(), Qt::Key_Space);
-            } else if (word == "shift+space") {
-                QTest::keyClick(Focus(), Qt::Key_Space, Qt::ShiftModifier);
-            } else if (word == "comma") {
-                QTest::keyClick(Focus(), Qt::Key_Comma);
-            } else if (word.front() == '@') {
-                Widget(word.substr(1))->setFocus();
-            } else {
-                ASSERT_EQ(word.size(), 1u) << word;
-                QTest::keyClick(Focus(), word.front());
-            }
-        }
-    }
 };
 
 struct DeadKeyCase {
@@ -67,21 +42,21 @@ struct DeadKeyCase {
 
 // The keys a German or French layout sends while a push button has the focus.
 const DeadKeyCase kDeadKeys[] = {
-    {"PowerByTheDeadKey", "2 ^dead 3 =", "8", "="},
-    {"SpaceAfterItLeavesOffUnpressed", "^dead space", "0", "xⁿ"},
-    {"ShiftedSpaceAfterItPressesNothing", "@C7 2 ^dead shift+space 3 =", "8", "="},
-    {"SpaceAfterItLeavesAcUnpressed", "2 @CClearAll ^dead space 3 =", "8", "="},
-    {"TwiceIsOnePower", "2 ^dead ^dead 3 =", "8", "="},
-    {"OnlyTheFirstSpaceIsTaken", "2 @C7 ^dead space space", "7", "xⁿ"},
-    {"ADigitAfterItActsAsItselfAndEndsTheWait", "2 ^dead 3 @C1 space =", "2147483648", "="},
-    {"AfterAResult", "4 + 5 = 2 ^dead space 3 =", "8", "="},
+    {"PowerByTheDeadKey", "type 2 dead^ type 3=", "8", "="},
+    {"SpaceAfterItLeavesOffUnpressed", "dead^ space", "0", "xⁿ"},
+    {"ShiftedSpaceAfterItPressesNothing", "focus C7 type 2 dead^ shift+space type 3=", "8", "="},
+    {"SpaceAfterItLeavesAcUnpressed", "type 2 focus CClearAll dead^ space type 3=", "8", "="},
+    {"TwiceIsOnePower", "type 2 dead^ dead^ type 3=", "8", "="},
+    {"OnlyTheFirstSpaceIsTaken", "type 2 focus C7 dead^ space space", "7", "xⁿ"},
+    {"ADigitAfterItActsAsItselfAndEndsTheWait", "type 2 dead^ type 3 focus C1 space type =", "2147483648", "="},
+    {"AfterAResult", "type 4+5=2 dead^ space type 3=", "8", "="},
 };
 
 TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     for (const DeadKeyCase& c : kDeadKeys) {
         Open();
         ASSERT_EQ(Focus(), Widget("COff")) << c.name;
-        Type(c.keys);
+        Play(c.keys);
         EXPECT_TRUE(window_->isVisible()) << c.name << ": a key pressed Off";
         const auto* focused = qobject_cast<QPushButton*>(Focus());
         ASSERT_NE(focused, nullptr) << c.name;
@@ -91,9 +66,8 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     }
 }
 
-TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWere) {
-    Widget("C7")->setFocus();
-    Type("^dead");
+TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
+    Play("focus C7 dead^");
     QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
@@ -104,17 +78,19 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWer
     QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(Label(), "xⁿ");
-    // A dead acute forms nothing here and the Space after it presses the button.
+}
+
+// A dead acute forms nothing here, and the Space after it presses the button.
+TEST_F(Keys, OtherDeadKeysStayAsTheyWere) {
+    Play("focus C7 dead^ space");
     QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
     EXPECT_EQ(Label(), "xⁿ");
-    Type("space");
+    Play("space");
     EXPECT_EQ(Display(), "7");
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
-    Type("@C7 ^dead");
-    QTest::mouseClick(Widget("C4"), Qt::LeftButton);
-    Type("space");
+    Play("focus C7 dead^ C4 space");
     EXPECT_EQ(Display(), "44");
 }
 
@@ -127,24 +103,24 @@ TEST_F(Keys, CommaIsThePointWhereTheLocaleWritesADecimalComma) {
     for (const auto& [locale, display, tip] : cases) {
         QLocale::setDefault(QLocale(locale));
         Open();
-        Type("1 comma 5");
+        Play("type 1,5");
         EXPECT_EQ(Display(), display) << locale;
         EXPECT_EQ(Widget("CDot")->toolTip(), tip) << locale;
         // The display keeps its point, and the keypad's key is the point everywhere.
-        Click("CClearAll");
-        Type("7");
+        Play("CClearAll type 7");
         QTest::keyClick(Focus(), Qt::Key_Comma, Qt::KeypadModifier);
-        Type("2");
+        Play("type 2");
         EXPECT_EQ(Display(), "7.2") << locale;
     }
 }
 
-TEST_F(Keys, MenuKeyAndShiftF10OpenTheDisplaysMenuAndEscapeGivesTheFocusBack) {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+constexpr std::pair<Qt::Key, Qt::KeyboardModifier> kMenuKeys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                                  {Qt::Key_F10, Qt::ShiftModifier}};
+
+TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
+    for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
         Click("C4 C2 CAdd C7");
-        ASSERT_EQ(Focus(), Widget("C7"));
-        const std::string before = StateLine(window_->calculator());
         QTest::keyClick(Focus(), key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << key;
@@ -152,12 +128,27 @@ TEST_F(Keys, MenuKeyAndShiftF10OpenTheDisplaysMenuAndEscapeGivesTheFocusBack) {
         // Just below the display's left end.
         const QPoint below = Widget("LOut")->mapToGlobal(QPoint(0, Widget("LOut")->height()));
         EXPECT_LE((menu->pos() - below).manhattanLength(), 2) << key;
+    }
+}
+
+TEST_F(Keys, EscapeFromTheMenuGivesTheFocusBackWithTheStateUntouched) {
+    for (const auto& [key, modifiers] : kMenuKeys) {
+        Open();
+        Click("C4 C2 CAdd C7");
+        ASSERT_EQ(Focus(), Widget("C7"));
+        const std::string before = StateLine(window_->calculator());
+        QTest::keyClick(Focus(), key, modifiers);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << key;
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
         EXPECT_EQ(Focus(), Widget("C7")) << key;
         EXPECT_EQ(StateLine(window_->calculator()), before) << key;
     }
-    // F10 alone, and Escape without a menu, do nothing.
+}
+
+TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
+    Click("C4 C2 CAdd C7");
     QTest::keyClick(Focus(), Qt::Key_F10);
     QTest::keyClick(Focus(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

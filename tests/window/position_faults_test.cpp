@@ -22,10 +22,12 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
 
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "support/alarm_guard.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -46,10 +48,8 @@ protected:
             child_ = true;
             ASSERT_NE(::geteuid(), 0u) << "the unprivileged run must not be root";
         } else {
-            dir_ = fs::temp_directory_path() / ("quarnel-faults-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            fs::remove_all(dir_);
-            fs::create_directories(dir_);
+            dir_ = scratch_.emplace("faults").path();
+            // Readable by the unprivileged run, whatever the umask.
             fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
         }
@@ -57,11 +57,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        if (!child_) {
-            std::error_code ignored;
-            fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-            fs::remove_all(dir_, ignored);
-        }
+        scratch_.reset();
     }
 
     void WriteFile(const Bytes& bytes) {
@@ -132,6 +128,7 @@ protected:
         }
     }
 
+    std::optional<testing::ScratchFolder> scratch_;  // none in the unprivileged run, which uses its parent's
     fs::path dir_;
     std::string file_;
     bool child_ = false;

@@ -26,6 +26,7 @@
 
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -155,9 +156,8 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
 // to the same bytes; one far off every screen is asked for nowhere near it
 // and comes to the nearest corner, the primary screen's, whatever the frame.
 TEST_F(X11Desktop, APlaceOpensOnItsDevicePixelOrInsideTheScreens) {
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-x11-desktop-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("x11-desktop");
+    const std::string file = scratch.File(kPositionFileName);
     constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
     for (const auto& [written, opens] :
          {std::pair{SavedPosition{DeviceToTwips(200, ratio_), DeviceToTwips(1500, ratio_)}, QPoint(1500, 200)},
@@ -181,7 +181,6 @@ TEST_F(X11Desktop, APlaceOpensOnItsDevicePixelOrInsideTheScreens) {
         }
         EXPECT_EQ(QPoint(TwipsToDevice(saved->left, ratio_), TwipsToDevice(saved->top, ratio_)), opens);
     }
-    fs::remove_all(dir);
 }
 
 // The launch's id and the desktop entry, as a window manager and a task

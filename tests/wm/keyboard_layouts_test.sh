@@ -14,33 +14,9 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
 unset DBUS_SESSION_BUS_ADDRESS
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-cleanup() {
-    local status=$?
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "--- window manager log"
-        tail -20 "$work/wm.log" 2>/dev/null || true
-        echo "--- Quarnel's output"
-        tail -20 "$work/quarnel.log" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/harness.sh"
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-. "$here/../support/until_true.sh"
-hex() { printf '0x%x' "$1"; }
-
-Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1024x768x24 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-until_true 10 eval '[ "$(wc -l <"$work/display")" -ge 1 ]' || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-until_true 10 xprop -root >/dev/null || { echo "Xvfb does not answer"; exit 1; }
+start_wm_xvfb -screen 0 1024x768x24
 # A configuration and a home of its own, so that nothing of the user's runs.
 mkdir -p "$work/config" "$work/home"
 cat >"$work/rc.xml" <<'EOF'

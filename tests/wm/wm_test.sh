@@ -29,37 +29,13 @@ if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_WORK:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/until_true.sh"
 work=${QUARNEL_WM_WORK:-$(mktemp -d)}
+harness_tag="$wm $mode"
+. "$here/harness.sh"
 export XDG_RUNTIME_DIR=$work
 [ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
 # For a build with LeakSanitizer: what libraries keep is theirs.
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-# Only the jobs still running: a process id that ended may belong to another
-# program by now.
-cleanup() {
-    local status=$?
-    kill $(jobs -p) 2>/dev/null || true
-    # A window manager whose display went first may not end on SIGTERM.
-    until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "--- Xvfb log"
-        tail -5 "$work/xvfb.log" 2>/dev/null || true
-        echo "--- window manager log"
-        tail -20 "$work/wm.log" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-pass() { echo "ok: $*"; }
-fail() {
-    echo "FAIL [$wm $mode]: $*"
-    failures=$((failures + 1))
-}
-
 a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; }
 
 # The Off button's centre in the client area, from its twips (4320, 960, 615 x 495).
@@ -69,13 +45,7 @@ readonly client_w=329 client_h=298
 # start_x XVFB_ARGUMENTS...: the X server on a free display, the window
 # manager, and a bottom dock that keeps 40 pixels to itself.
 start_x() {
-    # -noreset: a server whose last client leaves resets, and refuses the
-    # next connection meanwhile.
-    Xvfb -displayfd 5 -noreset -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=:$(head -n1 "$work/display")
-    until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
+    start_wm_xvfb "$@"
     [ "$mode" != monitors ] || two_monitors
     [ "$wm" = none ] && return
     start_wm >"$work/wm.log" 2>&1 &
@@ -153,15 +123,11 @@ EOF
     esac
 }
 wm_up() { root_has _NET_SUPPORTING_WM_CHECK 'window id'; }
-server_answers() { xprop -root >/dev/null; }
-# Xvfb writes the display number it took, and a newline, once it listens.
-display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
 # A window mapped while the window manager is still starting up can be passed
 # over (openbox does so now and then): ask again.
 dock_managed() { managed "$dock" || { xdotool windowmap "$dock"; false; }; }
 root_has() { xprop -root "$1" | grep -q -- "$2"; }
-hex() { printf '0x%x' "$1"; }
 
 # The work area of the first desktop: x y width height.
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }

@@ -5,6 +5,8 @@
 // more for each of a few family sets alone (QUARNEL_TEST_FONT_SET names it),
 // through a FONTCONFIG_FILE, and under an X server whose Xft.dpi is 144, with
 // and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
+#include "window/glyph_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,7 +23,6 @@
 
 #include "controls/controls.h"
 #include "core/tokens.h"
-#include "window/glyph_fonts.h"
 #include "window/shown_window.h"
 
 namespace quarnel {
@@ -63,7 +64,27 @@ protected:
         }
         ShownWindow::SetUp();
     }
+
+    // Every label text a key can show: each push button but Off after AC,
+    // under each setting of Inv and Hyp; `check` runs while it shows.
+    template <typename Check>
+    void ForEveryLabelText(Check check) {
+        for (const Control& c : Controls()) {
+            if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+            for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
+                Click("CClearAll");
+                Click(modes);
+                Click(c.name);
+                check(c, modes);
+                Click(modes);
+            }
+        }
+    }
 };
+
+// The fonts scripts/setup-deps installs have every glyph the tests below
+// look for; a run on one family set alone may lack some.
+bool OnAFamilySetAlone() { return !qEnvironmentVariableIsEmpty("QUARNEL_TEST_FONT_SET"); }
 
 // The first font the widget's font resolves to has every character, and
 // laying the text out finds a real glyph for each: none is the missing one.
@@ -139,34 +160,20 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
     // The longest display text fits the display, and every label text the label.
     const auto* display = qobject_cast<QLabel*>(Widget("LOut"));
     EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
-            Click("CClearAll");
-            Click(modes);
-            Click(c.name);
-            const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << c.name << " " << modes << ": " << label->text().toStdString();
-            Click(modes);
-        }
-    }
+    ForEveryLabelText([this](const Control& c, const char* modes) {
+        const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << c.name << " " << modes << ": " << label->text().toStdString();
+    });
 }
 
 // Fonts are looked up while the window is built: a label text that shows
 // later finds its font chosen already, and nothing is looked up again.
 TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
     const GlyphCounts before = GlyphCounters();
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
-            Click("CClearAll");
-            Click(modes);
-            Click(c.name);
-            Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
-            Click(modes);
-        }
-    }
+    ForEveryLabelText([this](const Control&, const char*) {
+        Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
+    });
     const GlyphCounts after = GlyphCounters();
     EXPECT_EQ(after.lookups, before.lookups);
     EXPECT_EQ(after.unknown, before.unknown);
@@ -180,9 +187,7 @@ bool Installed(char32_t c) {
 }
 
 // A glyph the named font lacks is drawn by a family that has it wherever
-// one is installed. A glyph that some family has is kept even where no one
-// family has the whole text (Noto Sans alone has the ˪ here): only a glyph
-// that no family has gives way to a stand-in.
+// one is installed.
 TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
     // U+EFBF: a private-use glyph of URW's families alone, which Qt lists
     // by foundry ("Nimbus Sans [urw]") where two foundries make them.
@@ -191,10 +196,18 @@ TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
         EXPECT_EQ(QRawFont::fromFont(drawn.font).supportsCharacter(c), Installed(c))
             << std::hex << static_cast<unsigned>(c) << " in " << drawn.font.family().toStdString();
     }
-    const QString mixed = QString::fromUtf8("▸˪");
-    if (Installed(U'▸')) {
-        EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
+}
+
+// A glyph that some family has is kept even where no one family has the
+// whole text (Noto Sans alone has the ˪ here): only a glyph that no family
+// has gives way to a stand-in.
+TEST_F(CaptionFonts, AGlyphIsKeptWhereNoOneFamilyHasTheWholeText) {
+    if (!Installed(U'▸')) {
+        if (OnAFamilySetAlone()) GTEST_SKIP() << "no family of this set has ▸";
+        FAIL() << "no installed family has ▸, which DejaVu Sans has";
     }
+    const QString mixed = QString::fromUtf8("▸˪");
+    EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
 }
 
 // Of a family's substitutes, the first that has the text draws it, before
@@ -212,7 +225,11 @@ TEST_F(CaptionFonts, TheFirstSubstituteThatHasTheGlyphDrawsIt) {
             having = family;
         }
     }
-    if (lacking.isEmpty() || having.isEmpty()) return;  // a font set without the glyph, or with nothing but it
+    if (lacking.isEmpty() || having.isEmpty()) {
+        const char* missing = lacking.isEmpty() ? "no family lacks ▸" : "no family has ▸";
+        if (OnAFamilySetAlone()) GTEST_SKIP() << missing;
+        FAIL() << missing << " among the fonts scripts/setup-deps installs";
+    }
     QFont::insertSubstitutions("Quarnel Substitute Test", {lacking, having});
     const DrawnText drawn = WithGlyphs(QFont("Quarnel Substitute Test"), QString::fromUtf8("▸"));
     // Qt keeps substitutes' names in lower case.

@@ -18,6 +18,7 @@
 #include "controls/frame_placement.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -29,16 +30,7 @@ constexpr auto kFarNegative = std::numeric_limits<std::int32_t>::min();
 
 class Placement : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-placement-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        file_ = (dir_ / kPositionFileName).string();
-        fs::remove(file_);
-    }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { window_.reset(); }
 
     // Opens with the frame saved at left, top (in pixels) or far away.
     QWindow& Open(std::int32_t leftTwips, std::int32_t topTwips) {
@@ -59,8 +51,8 @@ protected:
         return {p.x(), p.y()};
     }
 
-    fs::path dir_;
-    std::string file_;
+    const testing::ScratchFolder scratch_{"placement"};
+    const std::string file_ = scratch_.File(kPositionFileName);
     std::unique_ptr<CalculatorWindow> window_;
 };
 
@@ -169,9 +161,8 @@ TEST_F(Placement, ASavedPlaceKeepsItsBytesOverAStartAndAClose) {
 // closing leaves the file as it found it.
 TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
     if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "needs a Wayland compositor";
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-wayland-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("wayland");
+    const std::string file = scratch.File(kPositionFileName);
     const SavedPosition written{360, 1035};
     ASSERT_TRUE(WritePositionFile(file, written));
     {
@@ -185,16 +176,14 @@ TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
         window.close();
     }
     EXPECT_EQ(ReadPositionFile(file), written);
-    fs::remove_all(dir);
 }
 
 // Run with the offscreen platform's two_screens.json: 1024 x 768 at the
 // origin and 800 x 600 to its right.
 TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
     if (QGuiApplication::screens().size() != 2) GTEST_SKIP() << "needs the two-screen offscreen configuration";
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-two-screens-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("two-screens");
+    const std::string file = scratch.File(kPositionFileName);
     for (const auto& [saved, expectRight, expectTop] :
          {std::tuple{QPoint(1300, 100), 0, 100}, {QPoint(100, 500), 0, 500}, {QPoint(5000, 100), 1824, 100}}) {
         ASSERT_TRUE(WritePositionFile(file, {saved.y() * 15, saved.x() * 15}));
@@ -214,7 +203,6 @@ TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
         }
         window.close();
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace
