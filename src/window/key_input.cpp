@@ -35,6 +35,10 @@ bool IsModifier(int key) {
     }
 }
 
+// Every accent key of the layouts, from the grave to the long solidus and
+// the gaps Qt leaves between them.
+bool IsDeadKey(int key) { return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay; }
+
 bool OpensMenu(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Menu) return true;
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
@@ -83,17 +87,20 @@ bool KeyInput::Press(const QKeyEvent& event) {
     if (IsModifier(key)) return false;
     // A button clicks on the release of a Space whose press it saw, so the
     // press alone is taken up.
-    if (std::exchange(deadCircumflex_, false) && (key == Qt::Key_Space || key == Qt::Key_Dead_Circumflex)) {
+    // Space cancels the accent, or forms it alone, as does the same dead key
+    // again; another dead key starts a wait of its own.
+    if (const int waiting = std::exchange(deadKey_, 0); waiting != 0 && (key == Qt::Key_Space || key == waiting)) {
         return true;
     }
     if (OpensMenu(event)) {
         MenuRequested();
         return true;
     }
-    if (key == Qt::Key_Dead_Circumflex) {
-        // At once: what the dead key would form with Space is the caret.
-        KeyPressed(calculator_, '^');
-        deadCircumflex_ = true;
+    if (IsDeadKey(key)) {
+        // At once: what the circumflex would form with Space is the caret;
+        // no other accent has a key in the map.
+        if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
+        deadKey_ = key;
         return false;
     }
     if (const auto code = CharacterCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
@@ -105,7 +112,7 @@ void KeyInput::MenuRequested() {
     if (!QApplication::activePopupWidget()) openMenu_();
 }
 
-void KeyInput::Reset() { deadCircumflex_ = false; }
+void KeyInput::Reset() { deadKey_ = 0; }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     if (input_.Press(*event)) {

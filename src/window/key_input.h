@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // How typed keys reach the keyboard map from the push buttons: the
-// character a key types, the dead circumflex of German and French layouts
-// taken as "^", the comma of a decimal-comma locale, and the keys that open
+// character a key types, the dead keys of the layouts (the circumflex taken
+// as "^", the key that completes any of them taken up), the comma of a decimal-comma locale, and the keys that open
 // the display's menu.
 #pragma once
 
@@ -47,7 +47,7 @@ public:
 private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
-    bool deadCircumflex_ = false;  // waiting for the key that would complete it
+    int deadKey_ = 0;  // the dead key waiting for the key that would complete it
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <sstream>
+#include <vector>
 
 #include "controls/script.h"
 #include "window/calculator_window.h"
@@ -91,7 +92,7 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     }
 }
 
-TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWere) {
+TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
     Widget("C7")->setFocus();
     Type("^dead");
     QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
@@ -104,11 +105,43 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWer
     QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(Label(), "xⁿ");
-    // A dead acute forms nothing here and the Space after it presses the button.
-    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
-    EXPECT_EQ(Label(), "xⁿ");
-    Type("space");
-    EXPECT_EQ(Display(), "7");
+}
+
+// Every dead key of Qt's range, the circumflex among them, the gaps between
+// them as well: the accent itself runs nothing but the circumflex's power, and
+// neither the Space nor the same key again that completes it presses a button.
+TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
+    const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
+        // keys before the dead key, keys after it, the display at the end
+        {"", {"space"}, "0"},
+        {"", {"shift+space"}, "0"},
+        {"", {"again"}, "0"},
+        {"4 + 5 =", {"space"}, "9"},
+        {"@C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"@C1", {"2"}, "2"},               // a digit acts as itself
+    };
+    for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
+        for (const auto& [before, after, display] : sequences) {
+            Open();
+            const std::string name = QString::number(key, 16).toStdString() + " after '" + before + "'";
+            Type(before);
+            const std::string state = StateLine(window_->calculator());
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+            if (key != Qt::Key_Dead_Circumflex) {
+                EXPECT_EQ(StateLine(window_->calculator()), state) << name;
+            }
+            for (const std::string word : after) {
+                if (word == "again") {
+                    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+                } else {
+                    Type(word);
+                }
+            }
+            ASSERT_TRUE(window_->isVisible()) << name << ": a key pressed Off";
+            EXPECT_EQ(Display(), display) << name;
+            EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
+        }
+    }
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
