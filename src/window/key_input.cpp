@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -103,8 +104,31 @@ bool KeyInput::Press(const QKeyEvent& event) {
         deadKey_ = key;
         return false;
     }
-    if (const auto code = CharacterCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
+    auto code = CharacterCode(event);
+    if (code && IsLetterOfAnotherScript(*code)) {
+        // The letter the key has in Latin, as shortcuts take it.
+        const auto latin = layoutKeys_.LatinLetter(event);
+        const bool control = event.modifiers() & Qt::ControlModifier;
+        code = latin ? std::optional<std::uint16_t>(control ? *latin - 'a' + 1 : *latin) : std::nullopt;
+    }
+    if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
+}
+
+void KeyInput::Commit(const QString& text) {
+    deadKey_ = 0;
+    for (const QChar c : text) KeyPressed(calculator_, c.unicode(), LocaleHasDecimalComma());
+}
+
+bool KeyInput::Matches(const QKeyEvent& event, QKeySequence::StandardKey key) {
+    if (event.matches(key)) return true;
+    // Qt gives a letter of another script where the keymap has no Latin layout.
+    const int letter = event.key();
+    if (letter > 0xffff || !IsLetterOfAnotherScript(static_cast<char16_t>(letter))) return false;
+    const auto latin = layoutKeys_.LatinLetter(event);
+    if (!latin) return false;
+    const QKeyEvent asLatin(event.type(), Qt::Key_A + (*latin - 'a'), event.modifiers());
+    return asLatin.matches(key);
 }
 
 void KeyInput::MenuRequested() {
@@ -113,6 +137,24 @@ void KeyInput::MenuRequested() {
 }
 
 void KeyInput::Reset() { deadKey_ = 0; }
+
+KeyButton::KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {
+    // So that Compose and input methods send what they form here.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QVariant KeyButton::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Asked as each key is pressed: a dead key stays the buttons' own.
+    if (query == Qt::ImEnabled) return !input_.DeadKeyPressed();
+    if (query == Qt::ImHints) return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    return QPushButton::inputMethodQuery(query);
+}
+
+void KeyButton::inputMethodEvent(QInputMethodEvent* event) {
+    // Only what is committed counts; a sequence being formed shows nowhere.
+    if (!event->commitString().isEmpty()) input_.Commit(event->commitString());
+    event->accept();
+}
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     if (input_.Press(*event)) {

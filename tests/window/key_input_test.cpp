@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
@@ -113,12 +115,9 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
 TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
     const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
         // keys before the dead key, keys after it, the display at the end
-        {"", {"space"}, "0"},
-        {"", {"shift+space"}, "0"},
-        {"", {"again"}, "0"},
-        {"4 + 5 =", {"space"}, "9"},
-        {"@C7", {"space", "space"}, "7"},  // only the first Space is taken
-        {"@C1", {"2"}, "2"},               // a digit acts as itself
+        {"", {"space"}, "0"},        {"", {"shift+space"}, "0"},       {"", {"again"}, "0"},
+        {"4 + 5 =", {"space"}, "9"}, {"@C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"@C1", {"2"}, "2"},                                            // a digit acts as itself
     };
     for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
         for (const auto& [before, after, display] : sequences) {
@@ -142,6 +141,62 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
             EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
         }
     }
+}
+
+// What Compose or an input method commits acts as the one character it
+// forms; what it is still forming does nothing.
+TEST_F(Keys, CommittedCharactersActAsTypedAndTheButtonsTakeInputMethods) {
+    const auto commit = [this](const QString& text, const QString& preedit = {}) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(text);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        // keys, committed, keys, display
+        {"8", "÷", "2 =", "4"},    {"6", "×", "7 =", "42"},   {"2", "^", "3 =", "8"},  // a dead circumflex and Space
+        {"@CSine 4", "", "", "4"}, {"@C5 4", "´", "2", "42"},  // an accent alone runs nothing and presses nothing
+    };
+    for (const auto& [before, committed, after, display] : cases) {
+        Open();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(Focus(), &query);
+        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+        Type(before);
+        commit(QString::fromUtf8(committed), QStringLiteral("·"));
+        Type(after);
+        EXPECT_EQ(Display(), display) << before << " " << committed;
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown());
+    }
+}
+
+// A letter of another script acts as the Latin letter of its key on the US
+// layout (the offscreen platform has no keymap of its own), Ctrl+C copies by
+// it, and a key whose US character is no letter does nothing.
+TEST_F(Keys, LettersOfOtherScriptsActAsTheLatinLetterOfTheirKey) {
+    const std::tuple<char16_t, quint32, const char*> cases[] = {
+        {u'ы', 39, "sin"},                     // Russian
+        {u'σ', 39, "sin"},                     // Greek
+        {u'і', 39, "sin"},                     // Ukrainian
+        {u'ד', 39, "sin"},                     // Hebrew
+        {u'س', 39, "sin"},                     // Arabic
+        {u'с', 54, "cos"},                     // Russian and Bulgarian
+        {u'τ', 28, "tan"}, {u'д', 46, "log"},  // Russian, on the key of L
+        {u'ж', 47, ""},                        // on the key of ";"
+        {u'ы', 0, ""},                         // no key known
+    };
+    for (const auto& [letter, scanCode, label] : cases) {
+        Open();
+        const QString text(QChar{letter});
+        QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, scanCode, 0, 0, text);
+        QApplication::sendEvent(Focus(), &press);
+        EXPECT_EQ(Label(), label) << scanCode;
+    }
+    Click("C4 C2");
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, QChar(u'С').unicode(), Qt::ControlModifier, 54, 0, 0, QStringLiteral("с"));
+    QApplication::sendEvent(Focus(), &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "42");
+    EXPECT_EQ(Display(), "42");
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
