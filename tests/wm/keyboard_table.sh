@@ -29,7 +29,8 @@ ibus_up() {
     bus_pid=${bus##*$'\n'}
     ibus-daemon --daemonize --replace --single --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1
     until_true 10 ibus engine "$1" || { fail "ibus does not take the engine $1"; return 1; }
-    im_env=(QT_IM_MODULE=ibus HOME="$HOME" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS")
+    im_env=(QT_IM_MODULE=ibus HOME="$HOME" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+        QT_LOGGING_RULES=qt.qpa.input.methods.serialize=true)
 }
 ibus_down() {
     ibus exit >/dev/null 2>&1 || true
@@ -64,7 +65,12 @@ layout_rows() {
         rows_of "$name"
         stop
     fi
-    [ "$im" = ibus ] && ibus_down
+    if [ "$im" = ibus ]; then
+        # Texts ibus sent, as Qt's ibus plugin logs them: it was ibus, not Qt's own Compose.
+        grep -q "QIBusText::fromDBusArgument" "$work/quarnel.log" && pass "$layout: ibus took the keys" ||
+            fail "$layout: ibus never answered"
+        ibus_down
+    fi
     return 0
 }
 
