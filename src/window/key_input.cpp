@@ -144,8 +144,8 @@ KeyButton::KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), in
 }
 
 QVariant KeyButton::inputMethodQuery(Qt::InputMethodQuery query) const {
-    // Asked as each key is pressed: a dead key stays the buttons' own.
-    if (query == Qt::ImEnabled) return !input_.DeadKeyPressed();
+    // Asked again as each key is pressed: a dead key stays the buttons' own.
+    if (query == Qt::ImEnabled) return input_.TakesInputMethod();
     if (query == Qt::ImHints) return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
     return QPushButton::inputMethodQuery(query);
 }

@@ -54,8 +54,9 @@ public:
     // The event is that standard key, also where the layout types a letter of
     // another script on it.
     bool Matches(const QKeyEvent& event, QKeySequence::StandardKey key);
-    // The X key being pressed is a dead key, which the input method must not take.
-    bool DeadKeyPressed() const { return layoutKeys_.DeadKeyPressed(); }
+    // The input method may take the key being pressed: not a dead key, and
+    // only where dead keys can be told before it sees them (X11).
+    bool TakesInputMethod() const { return layoutKeys_.Watching() && !layoutKeys_.DeadKeyPressed(); }
 
 private:
     Calculator& calculator_;

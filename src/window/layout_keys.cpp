@@ -86,6 +86,8 @@ LayoutKeys::LayoutKeys() : keymaps_(std::make_unique<Keymaps>()) {
 
 LayoutKeys::~LayoutKeys() = default;
 
+bool LayoutKeys::Watching() const { return keymaps_->connection != nullptr; }
+
 bool LayoutKeys::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);

@@ -22,7 +22,10 @@ public:
     LayoutKeys(const LayoutKeys&) = delete;
     LayoutKeys& operator=(const LayoutKeys&) = delete;
 
-    // The X key press being handled now types a dead key; false elsewhere.
+    // The X server's key presses are watched, so that dead keys can be kept
+    // from the input method; elsewhere the buttons take none.
+    bool Watching() const;
+    // The X key press being handled now types a dead key.
     bool DeadKeyPressed() const { return deadKeyPressed_; }
 
     // The lower-case Latin letter the event's key types in the first layout

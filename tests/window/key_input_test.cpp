@@ -145,7 +145,7 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
 
 // What Compose or an input method commits acts as the one character it
 // forms; what it is still forming does nothing.
-TEST_F(Keys, CommittedCharactersActAsTypedAndTheButtonsTakeInputMethods) {
+TEST_F(Keys, CommittedCharactersActAsTyped) {
     const auto commit = [this](const QString& text, const QString& preedit = {}) {
         QInputMethodEvent event(preedit, {});
         event.setCommitString(text);
@@ -160,7 +160,8 @@ TEST_F(Keys, CommittedCharactersActAsTypedAndTheButtonsTakeInputMethods) {
         Open();
         QInputMethodQueryEvent query(Qt::ImEnabled);
         QApplication::sendEvent(Focus(), &query);
-        EXPECT_TRUE(query.value(Qt::ImEnabled).toBool());
+        // Only on X11, where dead keys are told apart before the input method sees them.
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), QGuiApplication::platformName() == "xcb");
         Type(before);
         commit(QString::fromUtf8(committed), QStringLiteral("·"));
         Type(after);
