@@ -86,10 +86,9 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
-    // A button clicks on the release of a Space whose press it saw, so the
-    // press alone is taken up.
-    // Space cancels the accent, or forms it alone, as does the same dead key
-    // again; another dead key starts a wait of its own.
+    // Space cancels the accent or forms it alone, as the same dead key again
+    // does; another dead key starts a wait of its own. A button clicks on the
+    // release of a Space whose press it saw, so the press alone is taken up.
     if (const int waiting = std::exchange(deadKey_, 0); waiting != 0 && (key == Qt::Key_Space || key == waiting)) {
         return true;
     }

@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: MIT
 // How typed keys reach the keyboard map from the push buttons: the
 // character a key types, the dead keys of the layouts (the circumflex taken
-// as "^", the key that completes any of them taken up), the comma of a decimal-comma locale, and the keys that open
-// the display's menu.
+// as "^", the key that completes any of them taken up), what an input method
+// forms, the comma of a decimal-comma locale, and the keys that open the
+// display's menu.
 #pragma once
 
 #include <QKeySequence>

@@ -119,3 +119,18 @@ for im in "${ims[@]}"; do layout_rows us compose:ralt "$im"; done
 layout_rows ru,us "" compose
 layout_rows de "" ibus
 layout_rows us compose:ralt ibus
+
+# A layout switched while the window is open counts from the next key on.
+setxkbmap -layout us -option ""
+layout="us, then de while open"
+start en_US.UTF-8
+setxkbmap -layout de
+sleep 0.5
+type_keys shift+ISO_Level3_Shift+94 space  # the dead macron below, which Compose cannot cancel
+if kill -0 "$app" 2>/dev/null; then
+    type_keys 11 49 12 shift+19
+    reads 8 "dead macron below and Space, 2 dead^ 3 ="
+    stop
+else
+    fail "$layout: a dead key then Space closed the window"
+fi
