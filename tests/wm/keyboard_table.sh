@@ -52,6 +52,8 @@ layout_rows() {
         none) im_env=(QT_IM_MODULE=none) ;;
         ibus) ibus_up "xkb:$name::$( [ "$name" = us ] && echo eng || echo deu)" || return 0 ;;
     esac
+    local logged
+    logged=$(wc -l <"$work/quarnel.log" 2>/dev/null || echo 0)
     start "$locale" "${im_env[@]}"
     # Every dead key, cancelled with Space, while Off has the focus.
     local key count=0
@@ -67,7 +69,7 @@ layout_rows() {
     fi
     if [ "$im" = ibus ]; then
         # Texts ibus sent, as Qt's ibus plugin logs them: it was ibus, not Qt's own Compose.
-        grep -q "QIBusText::fromDBusArgument" "$work/quarnel.log" && pass "$layout: ibus took the keys" ||
+        tail -n +"$((logged + 1))" "$work/quarnel.log" | grep -q "QIBusText::fromDBusArgument" && pass "$layout: ibus took the keys" ||
             fail "$layout: ibus never answered"
         ibus_down
     fi
