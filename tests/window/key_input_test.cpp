@@ -198,6 +198,11 @@ TEST_F(Keys, LettersOfOtherScriptsActAsTheLatinLetterOfTheirKey) {
     QApplication::sendEvent(Focus(), &copy);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "42");
     EXPECT_EQ(Display(), "42");
+    // Ctrl+V by the key of V pastes, as digits typed onto the display.
+    QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+    QKeyEvent paste(QEvent::KeyPress, QChar(u'М').unicode(), Qt::ControlModifier, 55, 0, 0, QStringLiteral("м"));
+    QApplication::sendEvent(Focus(), &paste);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Display() == "4217"; }, 2000)) << Display().toStdString();
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
