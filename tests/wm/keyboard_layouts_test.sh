@@ -19,6 +19,8 @@ unset DBUS_SESSION_BUS_ADDRESS
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 cleanup() {
     local status=$?
+    # ibus and its bus leave the job table (keyboard_table.sh).
+    [ "$(type -t ibus_down)" = function ] && ibus_down
     kill $(jobs -p) 2>/dev/null || true
     wait 2>/dev/null || true
     if [ "$status" -ne 0 ]; then

@@ -33,8 +33,10 @@ ibus_up() {
         QT_LOGGING_RULES=qt.qpa.input.methods.serialize=true)
 }
 ibus_down() {
-    ibus exit >/dev/null 2>&1 || true
+    [ -n "${bus_pid:-}" ] || return 0
+    timeout 5 ibus exit >/dev/null 2>&1 || true
     kill "$bus_pid" 2>/dev/null || true
+    bus_pid=
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
@@ -50,7 +52,7 @@ layout_rows() {
     im_env=()
     case $im in
         none) im_env=(QT_IM_MODULE=none) ;;
-        ibus) ibus_up "xkb:$name::$( [ "$name" = us ] && echo eng || echo deu)" || return 0 ;;
+        ibus) ibus_up "xkb:$name::$( [ "$name" = us ] && echo eng || echo deu)" || { ibus_down; return 0; } ;;
     esac
     local logged
     logged=$(wc -l <"$work/quarnel.log" 2>/dev/null || echo 0)
