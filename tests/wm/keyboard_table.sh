@@ -64,6 +64,8 @@ layout_rows() {
         count=$((count + 1))
         kill -0 "$app" 2>/dev/null || { fail "$layout: dead key $key then Space closed the window"; break; }
     done
+    # A keymap of accents that shows none means xmodmap was misread.
+    [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
     if kill -0 "$app" 2>/dev/null; then
         [ "$count" -gt 0 ] && reads 0 "$count dead keys, each then Space, at start"
         rows_of "$name"
