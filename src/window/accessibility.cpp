@@ -66,6 +66,7 @@ QString KeyDescription(std::string_view controlName, ModeAction mode) {
         const bool reaches = mode == ModeAction::None ? row.control == controlName : row.mode == mode;
         if (!reaches) continue;
         for (const char16_t code : row.codes) {
+            if (code > 127) continue;  // as in the tooltip: the ASCII key stands for ÷, × and ı
             const QString key = KeyWord(code);
             if (!keys.contains(key)) keys << key;  // a letter counts once, whatever its case
         }

@@ -112,7 +112,7 @@ void CalculatorWindow::ChooseGlyphs() {
 void CalculatorWindow::BuildControls() {
     // Chosen on purpose: docs/decisions.md, "Keys go to the mode controls' own use".
     // The keys of every push button; a child of the window, it outlives them.
-    auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
+    keys_ = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
@@ -120,7 +120,7 @@ void CalculatorWindow::BuildControls() {
         const QString caption = Glyphs(c.caption, c.font.name);
         switch (c.kind) {
             case ControlKind::PushButton: {
-                auto* button = new KeyButton(screenReader_->keypad(), *keys);
+                auto* button = new KeyButton(screenReader_->keypad(), *keys_);
                 button->setText(caption);
                 button->setAutoDefault(false);
                 button->setToolTip(ToolTip(c));
@@ -204,9 +204,9 @@ void CalculatorWindow::PasteClipboard() { PasteNumber(calculator_); }
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
+        if (keys_->Matches(*key, QKeySequence::Copy)) {
             CopyDisplay();
-        } else if (key->matches(QKeySequence::Paste)) {
+        } else if (keys_->Matches(*key, QKeySequence::Paste)) {
             PasteClipboard();
         }
     }

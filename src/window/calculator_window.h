@@ -22,6 +22,7 @@ class QRadioButton;
 namespace quarnel {
 
 class ScreenReaderView;
+class KeyInput;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -83,6 +84,7 @@ private:
     std::unique_ptr<ScreenReaderView> screenReader_;
     std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
     QLabel* display_ = nullptr;
+    KeyInput* keys_ = nullptr;  // the state of the keys all push buttons share
     QLabel* operatorLabel_ = nullptr;
     QRadioButton* degree_ = nullptr;
     QRadioButton* radian_ = nullptr;

@@ -35,6 +35,8 @@ TEST_P(KeyMap, RunsWhatItsButtonOrModeControlRuns) {
 INSTANTIATE_TEST_SUITE_P(
     EveryCode, KeyMap,
     ::testing::Values(KeyCase{43, "CAdd"}, KeyCase{45, "CSubstract"}, KeyCase{42, "CMultiply"}, KeyCase{47, "CDivide"},
+                      KeyCase{0xD7, "CMultiply"}, KeyCase{0xF7, "CDivide"}, KeyCase{0x131, "OInverse"},
+                      KeyCase{0x130, "OInverse"},
                       KeyCase{61, "CEqual"}, KeyCase{94, "CPower"}, KeyCase{37, "CPercentage"}, KeyCase{46, "CDot"},
                       KeyCase{8, "CBack"}, KeyCase{66, "CBack"}, KeyCase{98, "CBack"}, KeyCase{35, "CRandom"},
                       KeyCase{38, "CAND"}, KeyCase{99, "CCosine"}, KeyCase{67, "CCosine"}, KeyCase{115, "CSine"},
@@ -110,6 +112,7 @@ namespace {
 
 TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
     EXPECT_EQ(KeyHint("CDivide"), "/");
+    EXPECT_EQ(KeyHint("CMultiply"), "*");
     EXPECT_EQ(KeyHint("CSine"), "S");
     EXPECT_EQ(KeyHint("CCosine"), "C");
     EXPECT_EQ(KeyHint("CAbsolute"), "A");

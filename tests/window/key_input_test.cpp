@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <vector>
 
 #include "controls/script.h"
 #include "window/calculator_window.h"
@@ -80,13 +83,103 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
     EXPECT_EQ(Label(), "xⁿ");
 }
 
-// A dead acute forms nothing here, and the Space after it presses the button.
-TEST_F(Keys, OtherDeadKeysStayAsTheyWere) {
-    Play("focus C7 dead^ space");
-    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
-    EXPECT_EQ(Label(), "xⁿ");
-    Play("space");
-    EXPECT_EQ(Display(), "7");
+// Every dead key of Qt's range, the circumflex among them, the gaps between
+// them as well: the accent itself runs nothing but the circumflex's power, and
+// neither the Space nor the same key again that completes it presses a button.
+TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
+    const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
+        // keys before the dead key, keys after it, the display at the end
+        {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
+        {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
+    };
+    for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
+        for (const auto& [before, after, display] : sequences) {
+            Open();
+            const std::string name = QString::number(key, 16).toStdString() + " after '" + before + "'";
+            Play(before);
+            const std::string state = StateLine(window_->calculator());
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+            if (key != Qt::Key_Dead_Circumflex) {
+                EXPECT_EQ(StateLine(window_->calculator()), state) << name;
+            }
+            for (const std::string word : after) {
+                if (word == "again") {
+                    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+                } else {
+                    Play(word);
+                }
+            }
+            ASSERT_TRUE(window_->isVisible()) << name << ": a key pressed Off";
+            EXPECT_EQ(Display(), display) << name;
+            EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
+        }
+    }
+}
+
+// What Compose or an input method commits acts as the one character it
+// forms; what it is still forming does nothing.
+TEST_F(Keys, CommittedCharactersActAsTyped) {
+    const auto commit = [this](const QString& text, const QString& preedit = {}) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(text);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        // keys, committed, keys, display
+        {"type 8", "÷", "type 2=", "4"},
+        {"type 6", "×", "type 7=", "42"},
+        {"type 2", "^", "type 3=", "8"},  // a dead circumflex and Space
+        {"focus CSine type 4", "", "", "4"},
+        {"focus C5 type 4", "´", "type 2", "42"},  // an accent alone runs nothing and presses nothing
+    };
+    for (const auto& [before, committed, after, display] : cases) {
+        Open();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(Focus(), &query);
+        // Only on X11, where dead keys are told apart before the input method sees them.
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), QGuiApplication::platformName() == "xcb");
+        Play(before);
+        commit(QString::fromUtf8(committed), QStringLiteral("·"));
+        Play(after);
+        EXPECT_EQ(Display(), display) << before << " " << committed;
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown());
+    }
+}
+
+// A letter of another script acts as the Latin letter of its key on the US
+// layout (the offscreen platform has no keymap of its own), Ctrl+C copies by
+// it, and a key whose US character is no letter does nothing.
+TEST_F(Keys, LettersOfOtherScriptsActAsTheLatinLetterOfTheirKey) {
+    const std::tuple<char16_t, quint32, const char*> cases[] = {
+        {u'ы', 39, "sin"},                     // Russian
+        {u'σ', 39, "sin"},                     // Greek
+        {u'і', 39, "sin"},                     // Ukrainian
+        {u'ד', 39, "sin"},                     // Hebrew
+        {u'س', 39, "sin"},                     // Arabic
+        {u'с', 54, "cos"},                     // Russian and Bulgarian
+        {u'τ', 28, "tan"}, {u'д', 46, "log"},  // Russian, on the key of L
+        {u'ж', 47, ""},                        // on the key of ";"
+        {u'ы', 0, ""},                         // no key known
+    };
+    for (const auto& [letter, scanCode, label] : cases) {
+        Open();
+        const QString text(QChar{letter});
+        QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, scanCode, 0, 0, text);
+        QApplication::sendEvent(Focus(), &press);
+        EXPECT_EQ(Label(), label) << scanCode;
+    }
+    Click("C4 C2");
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, QChar(u'С').unicode(), Qt::ControlModifier, 54, 0, 0, QStringLiteral("с"));
+    QApplication::sendEvent(Focus(), &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "42");
+    EXPECT_EQ(Display(), "42");
+    // Ctrl+V by the key of V pastes, as digits typed onto the display.
+    QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+    QKeyEvent paste(QEvent::KeyPress, QChar(u'М').unicode(), Qt::ControlModifier, 55, 0, 0, QStringLiteral("м"));
+    QApplication::sendEvent(Focus(), &paste);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Display() == "4217"; }, 2000)) << Display().toStdString();
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {

@@ -13,9 +13,11 @@ harness_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$harness_here/../../tools/xvfb.sh"
 
 # Only the jobs still running: a process id that ended may belong to another
-# program by now.
+# program by now. A script that starts what leaves the job table defines
+# harness_on_exit to end it.
 harness_cleanup() {
     local status=$?
+    [ "$(type -t harness_on_exit)" != function ] || harness_on_exit
     kill $(jobs -p) 2>/dev/null || true
     # A window manager whose display went first may not end on SIGTERM.
     until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
