@@ -27,7 +27,7 @@ constexpr std::array<std::pair<std::string_view, const char*>, 31> kLabelWords{{
     {tokens::kPowerOfTen, QT_TRANSLATE_NOOP("Spoken", "ten to the power")},
     {tokens::kExponential, QT_TRANSLATE_NOOP("Spoken", "e to the power")},
     {tokens::kPower, QT_TRANSLATE_NOOP("Spoken", "to the power")},
-    {tokens::kRoot, QT_TRANSLATE_NOOP("Spoken", "root")},
+    {tokens::kRoot, QT_TRANSLATE_NOOP("Spoken", "square root")},
     {tokens::kAbsolute, QT_TRANSLATE_NOOP("Spoken", "absolute value")},
     {tokens::kSine, QT_TRANSLATE_NOOP("Spoken", "sine")},
     {tokens::kCosine, QT_TRANSLATE_NOOP("Spoken", "cosine")},
