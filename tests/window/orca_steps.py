@@ -33,13 +33,13 @@ def right_after_opening(t, report):
     where_am_i(t, report, "where am I at the start", f"{t.WORDS['display']} 0 ")
 
 
-def fast(t, report, name, keys, expected):
+def fast(t, report, name, delay, keys, expected):
     """Keys typed faster than the screen reader speaks: each line is the
     display after one of the keys, in their order, none said twice, and the
     last is the display after the last key."""
     t.speech.set_mark()
     start = t.speech.mark
-    subprocess.run(["xdotool", "key", "--delay", "60", *keys], check=True)
+    subprocess.run(["xdotool", "key", "--delay", str(delay), *keys], check=True)
     t.speech.wait_for(lambda line: line == expected[-1], f"{name}: the last display")
     t.quiet_for(0.8)
     lines = t.speech.spoken(start)
@@ -66,10 +66,14 @@ def after_the_numbers(t, report, german):
                                 ("5", f"12 {w['point']} 5"), ("equal", f"12 {w['point']} 5, {w['equals']}")])
     pi = " ".join(["3", w["point"], *"1415926535897932"])
     t.typing(report, "pi", [("p", f"{pi}, {w['pi']}")])
-    expected = ["2", f"2, {w['divided by']}", "1", "10", "100", "1000", "10000", "100000",
-                f"2 E {w['minus']} 5, {w['equals']}"]
-    fast(t, report, "2 / 100000 = at 60 ms a key",
-         ["2", "slash", "1", "0", "0", "0", "0", "0", "equal"], expected)
+    # Once as a quick typist, once faster than the screen reader takes an
+    # event: a notification renamed before it comes to it would be said
+    # twice, with the newer text.
+    for first, delay in (("2", 60), ("3", 25)):
+        expected = [first, f"{first}, {w['divided by']}", "1", "10", "100", "1000", "10000", "100000",
+                    f"{first} E {w['minus']} 5, {w['equals']}"]
+        fast(t, report, f"{first} / 100000 = at {delay} ms a key", delay,
+             [first, "slash", "1", "0", "0", "0", "0", "0", "equal"], expected)
 
 
 def review(t, report, german):
