@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "window/key_input.h"
 #include "shown_window.h"
 
 namespace quarnel {
@@ -226,12 +227,14 @@ TEST_F(Accessibility, DescriptionsNameTheKeyAndNotTheControl) {
         {"OInverse", "key: I"},
         {"ODegree", "key: D"},
         {"CRandom", "key: number sign"},
-        // The comma types a point only where it is the decimal separator.
-        {"CDot", "key: period"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Accessible(Widget(c.control))->text(QAccessible::Description), c.description) << c.control;
     }
+    // The comma types a point only where it is the decimal separator (this
+    // suite runs under such a locale too), and is named in words there.
+    EXPECT_EQ(Accessible(Widget("CDot"))->text(QAccessible::Description),
+              LocaleHasDecimalComma() ? "keys: period, comma" : "key: period");
     for (const Control& c : Controls()) {
         if (c.kind == ControlKind::Label) continue;
         QAccessibleInterface* control = Accessible(Widget(c.name));
