@@ -159,9 +159,9 @@ void ScreenReaderView::ModeChanged(const QString& state) {
 
 void ScreenReaderView::NameKeypad() {
     const QString pending = SpokenLabel(label_);
-    keypad_->setAccessibleName(pending.isEmpty()
-                                   ? QCoreApplication::translate("ScreenReader", "display %1").arg(display_)
-                                   : QCoreApplication::translate("ScreenReader", "display %1, %2").arg(display_, pending));
+    keypad_->setAccessibleName(
+        pending.isEmpty() ? QCoreApplication::translate("ScreenReader", "display %1").arg(display_)
+                          : QCoreApplication::translate("ScreenReader", "display %1, %2").arg(display_, pending));
 }
 
 // One key can change the display and the label, more than once: what they

@@ -18,8 +18,8 @@
 #include <vector>
 
 #include "controls/controls.h"
-#include "window/key_input.h"
 #include "shown_window.h"
+#include "window/key_input.h"
 
 namespace quarnel {
 namespace {
@@ -182,7 +182,7 @@ TEST_F(Accessibility, AModeChangedByItsKeyIsHeardWithItsNewState) {
     Notices notices(carrier_);
     for (const char key : {'i', 'i', 'h', 'h', 'r', 'd'}) Type(key);
     EXPECT_EQ(notices.shown, (std::vector<QString>{"inverse on", "inverse off", "hyperbolic on", "hyperbolic off",
-                                                  "radians", "degrees"}));
+                                                   "radians", "degrees"}));
     // With a function armed in the same mode: the function's own name.
     Type('i');
     Type('s');
