@@ -260,20 +260,35 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The mode controls are set from here only by their keys, which leave the
+// focus where it is: the screen reader hears the new state from us.
 bool CalculatorWindow::WindowHost::DegreeSelected() const { return window_.degree_->isChecked(); }
 void CalculatorWindow::WindowHost::SelectDegree(bool degree) {
     (degree ? window_.degree_ : window_.radian_)->setChecked(true);
+    window_.screenReader_->ModeChanged(degree ? QCoreApplication::translate("ScreenReader", "degrees")
+                                              : QCoreApplication::translate("ScreenReader", "radians"));
 }
 int CalculatorWindow::WindowHost::InverseValue() const { return window_.inverse_->isChecked() ? 1 : 0; }
-void CalculatorWindow::WindowHost::SetInverseValue(int value) { window_.inverse_->setChecked(value == 1); }
+void CalculatorWindow::WindowHost::SetInverseValue(int value) {
+    window_.inverse_->setChecked(value == 1);
+    window_.screenReader_->ModeChanged(value == 1 ? QCoreApplication::translate("ScreenReader", "inverse on")
+                                                  : QCoreApplication::translate("ScreenReader", "inverse off"));
+}
 int CalculatorWindow::WindowHost::HyperbolicValue() const { return window_.hyperbolic_->isChecked() ? 1 : 0; }
-void CalculatorWindow::WindowHost::SetHyperbolicValue(int value) { window_.hyperbolic_->setChecked(value == 1); }
+void CalculatorWindow::WindowHost::SetHyperbolicValue(int value) {
+    window_.hyperbolic_->setChecked(value == 1);
+    window_.screenReader_->ModeChanged(value == 1 ? QCoreApplication::translate("ScreenReader", "hyperbolic on")
+                                                  : QCoreApplication::translate("ScreenReader", "hyperbolic off"));
+}
 
 // Paints what changed, the label just set among it; keys and clicks that
-// came meanwhile run after the operation, not inside it.
+// came meanwhile run after the operation, not inside it, and so does the
+// announcement of what the operation changes.
 void CalculatorWindow::WindowHost::ProcessPendingEvents() {
     InputDeferral deferral;
+    window_.screenReader_->Hold();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window_.screenReader_->Release();
 }
 
 std::int64_t CalculatorWindow::WindowHost::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -288,6 +303,7 @@ void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
         ChosenGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
     window_.operatorLabel_->setFont(drawn.font);
     window_.operatorLabel_->setText(drawn.text);
+    window_.screenReader_->LabelChanged(label.text);
 }
 
 }  // namespace quarnel
