@@ -28,6 +28,8 @@ constexpr int kSettleMilliseconds = 250;
 // to be of a common size.
 constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
 // Each screen's room for windows: what Qt knows of it, less what the window
 // manager keeps for panels and docks.
 std::vector<ScreenRect> AvailableAreas() {
@@ -124,10 +126,13 @@ void WindowPlacement::Notice(const QEvent& event) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            // Qt's own title bar on native Wayland has a maximise button
-            // whatever the window asks for: the fixed window stays as it is.
-            if (!PlaceKnown() && (window_.windowState() & Qt::WindowMaximized)) {
-                window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+            // A window of fixed size has nothing to fill a larger one with:
+            // a maximised or full-screen state that a window manager grants
+            // all the same (xfwm4, KWin, fluxbox, openbox) or that the
+            // maximise button of Qt's own title bar on native Wayland asks
+            // for is undone, and the window manager puts the frame back.
+            if (const Qt::WindowStates state = window_.windowState(); state & kLargerStates) {
+                window_.setWindowState(state & ~kLargerStates);
             }
             if (window_.isVisible()) settle_.start();
             break;

@@ -341,8 +341,10 @@ run_checks() {
     done
 
     # 5. Maximised or full screen, as each window manager answers a window of
-    # a fixed size: "taken" sets the state and moves or resizes the frame,
-    # "refused" leaves both. Closed then, the file keeps the normal place.
+    # a fixed size: "refused" leaves state and frame as they were; "undone"
+    # sets the state, which the window takes off again, and the frame comes
+    # back to its place and fixed size. Closed then, the file keeps the
+    # normal place.
     local action state_atom answer expected
     for action in maximized_vert,maximized_horz fullscreen; do
         expected=${answers[$wm,${action%%,*}]:-}
@@ -354,14 +356,26 @@ run_checks() {
         wait_steady "$win" || fail "the frame does not settle"
         state_atom=_NET_WM_STATE_${action%%,*}
         state_atom=${state_atom^^}
+        xprop -spy -id "$win" _NET_WM_STATE >"$work/states" 2>/dev/null &
+        local spy=$!
+        # The spy's first line is the state before the request.
+        until_true 5 eval '[ -s "$work/states" ]' || fail "xprop -spy shows nothing"
         wmctrl -i -r "$win" -b add,$action
         # A window manager takes its requests in turn: once it has answered
         # the one after, it has answered this one.
         wmctrl -i -r "$win" -b add,above
         until_true 10 has_state _NET_WM_STATE_ABOVE || fail "$wm did not answer a request to keep the window above"
-        if has_state "$state_atom"; then
-            answer=taken
-            until_true 5 eval '[ "$(frame "$win")" != "$last_frame" ]' || answer="taken, the frame left as it was"
+        # Taken off at once, the state may still be on its way to the spy.
+        sleep 0.3
+        kill "$spy"
+        wait "$spy" 2>/dev/null || true
+        # The state the window manager set, seen on the window before the
+        # window takes it off again, is in the server's log of events.
+        if [ -n "$(granted "$state_atom")" ]; then
+            answer=undone
+            until_true 5 eval '! has_state "$state_atom"' || answer="taken and kept"
+            until_true 5 eval '[ "$(frame "$win")" = "$last_frame" ] && [ "$(client_size "$win")" = "$client_w $client_h" ]' ||
+                answer="undone, the frame at $(frame "$win") and the client $(client_size "$win"), not $last_frame"
         else
             answer=refused
             [ "$(frame "$win")" = "$last_frame" ] || answer="refused, the frame moved to $(frame "$win")"
@@ -373,10 +387,14 @@ run_checks() {
     done
 }
 has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
+granted() { grep -- "$1" "$work/states" || true; }
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 declare -A answers=(
     [metacity,maximized_vert]=refused [metacity,fullscreen]=refused
-    [openbox,maximized_vert]=refused [openbox,fullscreen]=taken
-    [fluxbox,maximized_vert]=taken [fluxbox,fullscreen]=taken
+    [openbox,maximized_vert]=refused [openbox,fullscreen]=undone
+    [fluxbox,maximized_vert]=undone [fluxbox,fullscreen]=undone
+    [xfwm4,maximized_vert]=refused [xfwm4,fullscreen]=undone
+    [kwin_x11,maximized_vert]=refused [kwin_x11,fullscreen]=undone
 )
 
 # keeps_place PLACE: the open window, and two more starts, stand at PLACE,
