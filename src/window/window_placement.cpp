@@ -30,15 +30,13 @@ constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
 constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Each screen's room for windows: what Qt knows of it, less what the window
-// manager keeps for panels and docks.
+// Each screen's room for windows: what Qt knows of it, less what the
+// window manager and the panels keep for themselves.
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
-    // One screen's available geometry is the work area already.
-    const bool several = QGuiApplication::screens().size() > 1;
     for (const QScreen* screen : QGuiApplication::screens()) {
         QRect a = screen->availableGeometry();
-        if (const auto work = several ? X11WorkArea(*screen) : std::nullopt) {
+        if (const auto work = X11WorkArea(*screen)) {
             if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
         }
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
