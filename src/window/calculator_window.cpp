@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -77,7 +78,7 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    KeepFixedSize();
     BuildControls();
     // Load: the position first, then the start-up state.
     placement_.Restore();
@@ -86,6 +87,17 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::KeepFixedSize() {
+    const QSize size(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    if (windowHandle()) {
+        // The window manager holds the size hints in the device pixels of the
+        // screen they were set on; Qt sends them again only when they change.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setFixedSize(size);
+}
 
 void CalculatorWindow::ChooseGlyphs() {
     if (std::exchange(glyphsChosen_, true)) return;
@@ -221,6 +233,9 @@ void CalculatorWindow::SavePosition() { placement_.Save(); }
 bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
+        // Moved to a screen of another scale, the window keeps its size in
+        // logical pixels, which that screen has in other device pixels.
+        connect(windowHandle(), &QWindow::screenChanged, this, &CalculatorWindow::KeepFixedSize);
         SetX11StartupId(*windowHandle(), startupId_);
         SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its

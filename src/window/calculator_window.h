@@ -71,6 +71,9 @@ private:
     };
 
     void BuildControls();
+    // The client area's fixed size, its size hints set again for the screen
+    // the window stands on.
+    void KeepFixedSize();
     // Gives each caption a font that has its glyphs, and chooses those of
     // every operator label text.
     void ChooseGlyphs();

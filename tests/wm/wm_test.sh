@@ -451,6 +451,12 @@ write_device_place() {
     python3 -c "import struct,sys; s=float(sys.argv[2]); t=lambda d: int(round(int(d)*15/s));
 open(sys.argv[1],'wb').write(struct.pack('<ii',t(sys.argv[4]),t(sys.argv[3])))" "$dir/Quarnel1.Ini" "$@"
 }
+# scaled_client FACTOR: the client's size in device pixels at that scale.
+scaled_client() { python3 -c "import sys; f=float(sys.argv[1]); print(int($client_w*f+0.5), int($client_h*f+0.5))" "$1"; }
+# saved_device SCALE: the file's place in device pixels, "left top", at the primary screen's scale.
+saved_device() {
+    python3 -c "import struct,sys; s=float(sys.argv[2]); t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(round(l*s/15), round(t*s/15))" "$dir/Quarnel1.Ini" "$1"
+}
 saved_twips() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l, t)" "$dir/Quarnel1.Ini"; }
 
 run_monitor_checks() {
@@ -508,7 +514,36 @@ run_monitor_checks() {
         close_by_wm
     done
 
-    # 4. A place on a monitor that has gone comes back on the one left.
+    # 4. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
+    # moved to the other monitor, the window takes that screen's size in
+    # device pixels, and reopens where it was closed, on either monitor.
+    local factors target size to
+    for factors in "1.25;1.75" "1.75;1.25"; do
+        new_dir
+        start QT_SCREEN_SCALE_FACTORS="$factors"
+        wait_steady "$win" || fail "the frame does not settle"
+        for target in "700 150:${factors#*;}" "40 100:${factors%;*}"; do
+            size=$(scaled_client "${target#*:}")
+            to=${target%%:*}
+            wmctrl -i -r "$win" -e "0,${to/ /,},-1,-1"
+            until_true 10 eval '[ "$(client_size "$win")" = "$size" ] && [ "$(xprop -id "$win" WM_NORMAL_HINTS | grep -c "size: ${size/ / by }")" = 2 ]' ||
+                fail "scales $factors: moved to ${target%%:*}, the client is $(client_size "$win") with $(xprop -id "$win" WM_NORMAL_HINTS | grep -i 'mum size'), not $size"
+            wait_steady "$win" || fail "the frame does not settle"
+            moved=$(frame "$win" | cut -d' ' -f1,2)
+            close_by_wm
+            [ "$(saved_device "${factors%;*}")" = "$moved" ] || fail "scales $factors: closed at $moved, saved $(saved_device "${factors%;*}")"
+            start QT_SCREEN_SCALE_FACTORS="$factors"
+            if until_true 10 eval 'at_place "$moved" && [ "$(client_size "$win")" = "$size" ]'; then
+                pass "scales $factors: moved to the monitor at ${target#*:}, $size there, reopened at $moved"
+            else
+                fail "scales $factors: closed at $moved, reopened at $(frame "$win"), the client $(client_size "$win")"
+            fi
+            wait_steady "$win" || fail "the frame does not settle"
+        done
+        close_by_wm
+    done
+
+    # 5. A place on a monitor that has gone comes back on the one left.
     new_dir
     save_place 900 300
     xrandr --delmonitor R >/dev/null
