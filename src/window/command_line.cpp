@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/command_line.h"
 
+#include <xcb/xcb.h>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
@@ -140,6 +142,14 @@ Choice Parse() {
     return {std::nullopt, parser.isSet(platform), parser.isSet(display)};
 }
 
+// Whether the X server that DISPLAY names takes a connection.
+bool XServerAnswers() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
+}
+
 std::optional<int> ChooseWindowSystem(const Choice& choice) {
     if (!IsSet("QT_QPA_PLATFORM")) qunsetenv("QT_QPA_PLATFORM");
     const bool platformChosen = choice.platformNamed || IsSet("QT_QPA_PLATFORM");
@@ -154,7 +164,18 @@ std::optional<int> ChooseWindowSystem(const Choice& choice) {
     // The saved position needs a window system that lets a program place its
     // window: on Wayland, go through XWayland unless the user chose otherwise.
     // -display names an X server, so it means xcb too.
-    if (!platformChosen && (choice.displayNamed || (wayland && x11))) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!platformChosen && choice.displayNamed) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!platformChosen && !choice.displayNamed && wayland && x11) {
+        // A DISPLAY that leads nowhere (a terminal that sets it wrongly) is
+        // no reason not to open where the session is.
+        const bool xwayland = XServerAnswers();
+        if (!xwayland) {
+            Complain(QCoreApplication::translate("quarnel",
+                                                 "the X display that DISPLAY names cannot be opened: the window "
+                                                 "opens on Wayland, where its place is neither restored nor saved"));
+        }
+        qputenv("QT_QPA_PLATFORM", xwayland ? "xcb" : "wayland");
+    }
     return std::nullopt;
 }
 
