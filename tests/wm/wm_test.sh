@@ -487,7 +487,26 @@ run_monitor_checks() {
     fi
     close_by_wm
 
-    # 3. At fractional scales a frame reopens on the device pixel it was
+    # 3. A dock of its own at the top of the right monitor alone, which some
+    # window managers leave in the work area: a place far above that
+    # monitor comes below the dock.
+    xlogo -name quarnel-top-dock -geometry 640x50+640+0 >/dev/null 2>&1 &
+    local top_pid=$! top_dock
+    until_true 10 eval 'top_dock=$(xdotool search --classname quarnel-top-dock | head -n1) && [ -n "$top_dock" ]' ||
+        { echo "the top dock does not start"; exit 1; }
+    xprop -id "$top_dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,50,0,0,0,0,0,640,1279,0,0"
+    new_dir
+    write_twips $((900 * 15)) -2147483648
+    start
+    wait_steady "$win" || fail "the frame does not settle"
+    read -r fx fy fw fh < <(frame "$win")
+    if [ "$fx $fy" = "900 50" ]; then pass "far above the right monitor: frame at 900 50, below its dock"; else
+        fail "far above the right monitor: frame $fx $fy ${fw}x$fh, not at 900 50 below its dock"; fi
+    close_by_wm
+    kill "$top_pid"
+    wait "$top_pid" 2>/dev/null || true
+
+    # 4. At fractional scales a frame reopens on the device pixel it was
     # closed at, and the file keeps its bytes over a start and a close.
     local scale written moved
     for scale in 1.25 1.5 1.75; do
@@ -514,7 +533,7 @@ run_monitor_checks() {
         close_by_wm
     done
 
-    # 4. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
+    # 5. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
     # moved to the other monitor, the window takes that screen's size in
     # device pixels, and reopens where it was closed, on either monitor.
     local factors target size to
@@ -543,7 +562,7 @@ run_monitor_checks() {
         close_by_wm
     done
 
-    # 5. A place on a monitor that has gone comes back on the one left.
+    # 6. A place on a monitor that has gone comes back on the one left.
     new_dir
     save_place 900 300
     xrandr --delmonitor R >/dev/null
