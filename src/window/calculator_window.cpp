@@ -28,6 +28,7 @@
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
+#include "window/layout_style.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -72,6 +73,7 @@ std::uint64_t FreshSeed() {
 
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      modeStyle_(std::make_unique<LayoutStyle>()),
       calculator_(host_, FreshSeed()),
       screenReader_(std::make_unique<ScreenReaderView>(*this)),
       placement_(*this, std::move(positionFile)) {
@@ -144,12 +146,14 @@ void CalculatorWindow::BuildControls() {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, this);
+                box->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
                 widget = box;
                 break;
             }
             case ControlKind::OptionButton: {
                 auto* option = new QRadioButton(caption, this);
+                option->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
                 widget = option;
                 break;

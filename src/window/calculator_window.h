@@ -16,6 +16,7 @@
 #include "window/window_placement.h"
 
 class QCheckBox;
+class QStyle;
 class QLabel;
 class QRadioButton;
 
@@ -82,6 +83,8 @@ private:
     // host: the members are destroyed in reverse order, so the controls go
     // first, while the engine and the host still stand.
     WindowHost host_{*this};
+    // The mode controls' style: it outlives them.
+    std::unique_ptr<QStyle> modeStyle_;
     Calculator calculator_;
     std::unique_ptr<ScreenReaderView> screenReader_;
     std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
