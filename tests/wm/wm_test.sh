@@ -362,9 +362,14 @@ run_checks() {
         until_true 5 eval '[ -s "$work/states" ]' || fail "xprop -spy shows nothing"
         wmctrl -i -r "$win" -b add,$action
         # A window manager takes its requests in turn: once it has answered
-        # the one after, it has answered this one.
-        wmctrl -i -r "$win" -b add,above
-        until_true 10 has_state _NET_WM_STATE_ABOVE || fail "$wm did not answer a request to keep the window above"
+        # the one after, it has answered this one. The one after is for the
+        # dock, whose state the window's own undoing cannot cross.
+        wmctrl -i -r "$dock" -b add,above
+        until_true 10 eval 'xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+            fail "$wm did not answer a request to keep the dock above"
+        wmctrl -i -r "$dock" -b remove,above
+        until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+            fail "$wm did not answer a request to let the dock down"
         # Taken off at once, the state may still be on its way to the spy.
         sleep 0.3
         kill "$spy"
