@@ -11,6 +11,8 @@
 # With "atspi" every start has the accessibility bus, whose timing differs.
 # With "monitors" the screen is two RandR monitors side by side instead, and
 # the checks are those of places on them and of places at fractional scales.
+# With "outputs" the X server is Xorg's dummy driver with two real outputs
+# and a panel on one of them (tests/wm/panels.sh).
 # With "exiting" the window manager ends while the window is open, and the
 # window is then closed and started again with none. WM "none" runs the
 # window with no window manager at all. Every window manager runs with a
@@ -147,7 +149,14 @@ EOF
         mutter) exec mutter --replace --x11 ;;
         icewm) exec icewm ;;
         # These two keep their settings on a session bus.
-        xfwm4) exec dbus-run-session -- xfwm4 --compositor=off ;;
+        xfwm4)
+            if [ "$mode" = outputs ]; then
+                # The panel shares the window manager's session bus, where its settings are.
+                write_panel_settings
+                exec dbus-run-session -- bash -c 'xfce4-panel & exec xfwm4 --compositor=off'
+            fi
+            exec dbus-run-session -- xfwm4 --compositor=off
+            ;;
         kwin_x11) KWIN_COMPOSE=N exec dbus-run-session -- kwin_x11 --replace ;;
         *) echo "unknown window manager $wm"; exit 2 ;;
     esac
@@ -599,9 +608,12 @@ run_exiting_checks() {
     keeps_place "100 200"
 }
 
+. "$here/panels.sh"
+
 case $wm/$mode in
     none/*) run_unframed_checks ;;
     */exiting) run_exiting_checks ;;
+    */outputs) run_output_checks ;;
     */monitors) run_monitor_checks ;;
     *) run_checks ;;
 esac
