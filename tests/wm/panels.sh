@@ -58,6 +58,7 @@ CONF
         until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
         xprop -id "$dock" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
         xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,240,0,0,0,0,0,0,0,1919"
+        until_true 10 eval 'xprop -id "$dock" _NET_WM_STRUT_PARTIAL | grep -q =' || { echo "the dock has no strut"; exit 1; }
     fi
 }
 

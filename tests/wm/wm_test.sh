@@ -379,7 +379,9 @@ run_checks() {
         wmctrl -i -r "$dock" -b remove,above
         until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
             fail "$wm did not answer a request to let the dock down"
-        # Taken off at once, the state may still be on its way to the spy.
+        # Taken off at once, the state may still be on its way to the spy;
+        # KWin sets it a moment after it has answered the next request.
+        until_true 2 eval '[ -n "$(granted "$state_atom")" ]' || true
         sleep 0.3
         kill "$spy"
         wait "$spy" 2>/dev/null || true
