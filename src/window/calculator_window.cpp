@@ -249,20 +249,25 @@ bool CalculatorWindow::event(QEvent* event) {
         // first painted (the paint comes with the window system's expose,
         // after what is posted now), as a bare Qt window resolves its fonts.
         QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseGlyphs, Qt::QueuedConnection);
-        // The icon's seven images are read once the window is up: task
-        // switchers and docks take it when it comes.
-        QTimer::singleShot(0, this, [this] {
-            // Every size a task switcher or dock asks for, so that none is scaled up.
-            QIcon icon;
-            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-                icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
-            }
-            setWindowIcon(icon);
-        });
     }
     // Where the platform paints before what was posted at the show
     // (offscreen), the first paint chooses them.
-    if (event->type() == QEvent::Paint) ChooseGlyphs();
+    if (event->type() == QEvent::Paint) {
+        ChooseGlyphs();
+        // The icon's seven images (and the image plugins) are read once the
+        // first frame is drawn: task switchers and docks take it when it comes.
+        if (!iconPosted_) {
+            iconPosted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                // Every size a task switcher or dock asks for, so that none is scaled up.
+                QIcon icon;
+                for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                    icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+                }
+                setWindowIcon(icon);
+            });
+        }
+    }
     placement_.Notice(*event);
     return QWidget::event(event);
 }

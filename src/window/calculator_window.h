@@ -98,6 +98,7 @@ private:
     bool glyphsChosen_ = false;
     std::string startupId_;
     bool shown_ = false;
+    bool iconPosted_ = false;
     // Where the window opens, and the place it saves when it closes.
     WindowPlacement placement_;
 };
