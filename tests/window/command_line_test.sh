@@ -168,7 +168,10 @@ if command -v weston >/dev/null; then
     weston=$!
     until_true 10 test -S "$XDG_RUNTIME_DIR/quarnel-cl" || fail "weston did not start: $(tail -3 "$work/weston.log")"
     rm -f Quarnel1.Ini
-    env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
+    # What the Wayland libraries keep at the end is theirs (as in weston_run.sh).
+    cat "$here/../wm/lsan.supp" "$here/wayland_lsan.supp" >"$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
+        env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
     pid=$!
     # Where the place is not kept, no file is written: the window is up once SIGTERM is caught.
     until_true 20 eval 'window_up "$pid" || ! kill -0 "$pid" 2>/dev/null'

@@ -103,9 +103,9 @@ XML
 # spanning X0..X1 whose own bottom is BOTTOM, by the dock's strut and the
 # published work area, as the window must count it.
 usable_bottom() {
-    local s
-    read -r -a s < <(xprop -id "$dock" _NET_WM_STRUT_PARTIAL | sed 's/.*= //; s/,//g')
-    local bottom=$3
+    local s=() bottom=$3
+    until_true 10 eval 'read -r -a s < <(xprop -id "$dock" _NET_WM_STRUT_PARTIAL | sed -n "s/.*= //p" | tr -d ,) &&
+        [ ${#s[@]} -eq 12 ]' || { echo "the dock has no strut: $(xprop -id "$dock" _NET_WM_STRUT_PARTIAL)" >&2; exit 1; }
     if [ "${s[3]}" -gt 0 ] && [ "${s[10]}" -le "$2" ] && [ "${s[11]}" -ge "$1" ] && [ $((1280 - s[3])) -lt "$bottom" ]; then
         bottom=$((1280 - s[3]))
     fi
