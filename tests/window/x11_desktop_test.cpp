@@ -22,6 +22,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/position_file.h"
@@ -78,6 +79,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QPoint Logical(QPoint device) const { return device / ratio_; }
+    // The two monitors, the left one first.
+    static std::pair<const QScreen*, const QScreen*> LeftAndRight() {
+        const QScreen* left = QGuiApplication::screens()[0];
+        const QScreen* right = QGuiApplication::screens()[1];
+        if (left->geometry().x() > right->geometry().x()) std::swap(left, right);
+        return {left, right};
+    }
+    // Device pixels about the screen's corner, as Qt scales each screen.
+    QRect LogicalOn(const QScreen& screen, QRect device) const {
+        const QPoint o = screen.geometry().topLeft();
+        return QRect(o + (device.topLeft() - o) / ratio_,
+                     o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
+    }
 
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
@@ -131,15 +145,8 @@ TEST_F(X11Desktop, WithoutExtentsTheAncestorBelowTheRootIsTheFrame) {
 // the screen.
 TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "needs the two monitors of x11_desktop_test.sh";
-    const QScreen* left = QGuiApplication::screens()[0];
-    const QScreen* right = QGuiApplication::screens()[1];
-    if (left->geometry().x() > right->geometry().x()) std::swap(left, right);
-    // Device pixels about the screen's corner, as Qt scales each screen.
-    const auto logical = [this](const QScreen* screen, QRect device) {
-        const QPoint o = screen->geometry().topLeft();
-        return QRect(o + (device.topLeft() - o) / ratio_,
-                     o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
-    };
+    const auto [left, right] = LeftAndRight();
+    const auto logical = [this](const QScreen* screen, QRect device) { return LogicalOn(*screen, device); };
     SetProperty(root_, "_NET_CURRENT_DESKTOP", {1});
     SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1600, 0, 0, 2560, 1520});
     EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1520}));
@@ -157,14 +164,8 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
 // area too.
 TEST_F(X11Desktop, DocksKeepTheirStrutsOnTheMonitorTheyCover) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "needs the two monitors of x11_desktop_test.sh";
-    const QScreen* left = QGuiApplication::screens()[0];
-    const QScreen* right = QGuiApplication::screens()[1];
-    if (left->geometry().x() > right->geometry().x()) std::swap(left, right);
-    const auto logical = [this](const QScreen* screen, QRect device) {
-        const QPoint o = screen->geometry().topLeft();
-        return QRect(o + (device.topLeft() - o) / ratio_,
-                     o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
-    };
+    const auto [left, right] = LeftAndRight();
+    const auto logical = [this](const QScreen* screen, QRect device) { return LogicalOn(*screen, device); };
     const xcb_window_t panel = NewWindow(root_, {1280, 1560, 1280, 40}, 0);
     SetProperty(panel, "_NET_WM_STRUT_PARTIAL", {0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 1280, 2559});
     SetProperty(root_, "_NET_CLIENT_LIST", {panel}, XCB_ATOM_WINDOW);
