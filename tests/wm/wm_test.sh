@@ -356,7 +356,7 @@ run_checks() {
     # normal place.
     local action state_atom answer expected
     for action in maximized_vert,maximized_horz fullscreen; do
-        expected=$(answer_of "$wm,${action%%,*}")
+        expected=${answers[$wm,${action%%,*}]:-}
         [ -n "$expected" ] || { fail "no answer to $action written down for $wm"; continue; }
         new_dir
         save_place 120 160
@@ -405,14 +405,13 @@ run_checks() {
 has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
 granted() { grep -- "$1" "$work/states" || true; }
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
-# answer_of WM,STATE: what the window manager answers, as written down.
-answer_of() {
-    case $1 in
-        metacity,*) echo refused ;;
-        openbox,maximized_vert | xfwm4,maximized_vert | kwin_x11,maximized_vert) echo refused ;;
-        openbox,fullscreen | fluxbox,* | xfwm4,fullscreen | kwin_x11,fullscreen) echo undone ;;
-    esac
-}
+declare -A answers=(
+    [metacity,maximized_vert]=refused [metacity,fullscreen]=refused
+    [openbox,maximized_vert]=refused [openbox,fullscreen]=undone
+    [fluxbox,maximized_vert]=undone [fluxbox,fullscreen]=undone
+    [xfwm4,maximized_vert]=refused [xfwm4,fullscreen]=undone
+    [kwin_x11,maximized_vert]=refused [kwin_x11,fullscreen]=undone
+)
 
 # keeps_place PLACE: the open window, and two more starts, stand at PLACE,
 # closed by Off and by SIGTERM in turn, and the file keeps PLACE.
