@@ -386,7 +386,7 @@ run_checks() {
         kill "$spy"
         wait "$spy" 2>/dev/null || true
         # The state the window manager set, seen on the window before the
-        # window takes it off again, is in the server's log of events.
+        # window takes it off again, is in the spy's log.
         if [ -n "$(granted "$state_atom")" ]; then
             answer=undone
             until_true 5 eval '! has_state "$state_atom"' || answer="taken and kept"
