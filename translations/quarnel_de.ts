@@ -461,5 +461,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>braucht eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
     </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>die X-Anzeige, die DISPLAY nennt, lässt sich nicht öffnen: das Fenster öffnet sich unter Wayland, wo sein Platz weder wiederhergestellt noch gespeichert wird</translation>
+    </message>
 </context>
 </TS>

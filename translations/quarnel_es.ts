@@ -461,5 +461,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>necesita una sesión gráfica: no está definida ni DISPLAY ni WAYLAND_DISPLAY, y no se indica -platform ni -display</translation>
     </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>no se puede abrir la pantalla X que indica DISPLAY: la ventana se abre en Wayland, donde su posición no se restaura ni se guarda</translation>
+    </message>
 </context>
 </TS>

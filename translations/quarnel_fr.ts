@@ -461,5 +461,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
     </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
+    </message>
 </context>
 </TS>

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
+#include "window/layout_style.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -72,13 +74,14 @@ std::uint64_t FreshSeed() {
 // Chosen on purpose: docs/decisions.md, "An ordinary window in the task bar".
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      modeStyle_(std::make_unique<LayoutStyle>()),
       calculator_(host_, FreshSeed()),
       screenReader_(std::make_unique<ScreenReaderView>(*this)),
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    KeepFixedSize();
     BuildControls();
     // Load: the position first, then the start-up state.
     placement_.Restore();
@@ -87,6 +90,17 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::KeepFixedSize() {
+    const QSize size(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    if (windowHandle()) {
+        // The window manager holds the size hints in the device pixels of the
+        // screen they were set on; Qt sends them again only when they change.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setFixedSize(size);
+}
 
 void CalculatorWindow::ChooseGlyphs() {
     if (std::exchange(glyphsChosen_, true)) return;
@@ -134,12 +148,14 @@ void CalculatorWindow::BuildControls() {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, this);
+                box->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
                 widget = box;
                 break;
             }
             case ControlKind::OptionButton: {
                 auto* option = new QRadioButton(caption, this);
+                option->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
                 widget = option;
                 break;
@@ -223,6 +239,9 @@ void CalculatorWindow::SavePosition() { placement_.Save(); }
 bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
+        // Moved to a screen of another scale, the window keeps its size in
+        // logical pixels, which that screen has in other device pixels.
+        connect(windowHandle(), &QWindow::screenChanged, this, &CalculatorWindow::KeepFixedSize);
         SetX11StartupId(*windowHandle(), startupId_);
         SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its
@@ -233,20 +252,25 @@ bool CalculatorWindow::event(QEvent* event) {
         // first painted (the paint comes with the window system's expose,
         // after what is posted now), as a bare Qt window resolves its fonts.
         QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseGlyphs, Qt::QueuedConnection);
-        // The icon's seven images are read once the window is up: task
-        // switchers and docks take it when it comes.
-        QTimer::singleShot(0, this, [this] {
-            // Every size a task switcher or dock asks for, so that none is scaled up.
-            QIcon icon;
-            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-                icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
-            }
-            setWindowIcon(icon);
-        });
     }
     // Where the platform paints before what was posted at the show
     // (offscreen), the first paint chooses them.
-    if (event->type() == QEvent::Paint) ChooseGlyphs();
+    if (event->type() == QEvent::Paint) {
+        ChooseGlyphs();
+        // The icon's seven images (and the image plugins) are read once the
+        // first frame is drawn: task switchers and docks take it when it comes.
+        if (!iconPosted_) {
+            iconPosted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                // Every size a task switcher or dock asks for, so that none is scaled up.
+                QIcon icon;
+                for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                    icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+                }
+                setWindowIcon(icon);
+            });
+        }
+    }
     placement_.Notice(*event);
     return QWidget::event(event);
 }

@@ -16,6 +16,7 @@
 #include "window/window_placement.h"
 
 class QCheckBox;
+class QStyle;
 class QLabel;
 class QRadioButton;
 
@@ -72,6 +73,9 @@ private:
     };
 
     void BuildControls();
+    // The client area's fixed size, its size hints set again for the screen
+    // the window stands on.
+    void KeepFixedSize();
     // Gives each caption a font that has its glyphs, and chooses those of
     // every operator label text.
     void ChooseGlyphs();
@@ -80,6 +84,8 @@ private:
     // host: the members are destroyed in reverse order, so the controls go
     // first, while the engine and the host still stand.
     WindowHost host_{*this};
+    // The mode controls' style: it outlives them.
+    std::unique_ptr<QStyle> modeStyle_;
     Calculator calculator_;
     std::unique_ptr<ScreenReaderView> screenReader_;
     std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
@@ -94,6 +100,7 @@ private:
     bool glyphsChosen_ = false;
     std::string startupId_;
     bool shown_ = false;
+    bool iconPosted_ = false;
     // Where the window opens, and the place it saves when it closes.
     WindowPlacement placement_;
 };

@@ -28,15 +28,15 @@ constexpr int kSettleMilliseconds = 250;
 // to be of a common size.
 constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
-// Each screen's room for windows: what Qt knows of it, less what the window
-// manager keeps for panels and docks.
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Each screen's room for windows: what Qt knows of it, less what the
+// window manager and the panels keep for themselves.
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
-    // One screen's available geometry is the work area already.
-    const bool several = QGuiApplication::screens().size() > 1;
     for (const QScreen* screen : QGuiApplication::screens()) {
         QRect a = screen->availableGeometry();
-        if (const auto work = several ? X11WorkArea(*screen) : std::nullopt) {
+        if (const auto work = X11WorkArea(*screen)) {
             if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
         }
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
@@ -110,10 +110,13 @@ void WindowPlacement::Notice(const QEvent& event) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            // Qt's own title bar on native Wayland has a maximise button
-            // whatever the window asks for: the fixed window stays as it is.
-            if (!PlaceKnown() && (window_.windowState() & Qt::WindowMaximized)) {
-                window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+            // A window of fixed size has nothing to fill a larger one with:
+            // a maximised or full-screen state that a window manager grants
+            // all the same (xfwm4, KWin, fluxbox, openbox) or that the
+            // maximise button of Qt's own title bar on native Wayland asks
+            // for is undone, and the window manager puts the frame back.
+            if (const Qt::WindowStates state = window_.windowState(); state & kLargerStates) {
+                window_.setWindowState(state & ~kLargerStates);
             }
             if (window_.isVisible()) settle_.start();
             break;

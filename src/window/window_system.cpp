@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/window_system.h"
 
+#include <xcb/xcb.h>
+
 #include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
@@ -32,6 +34,14 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString
     std::_Exit(1);
 }
 
+// Whether the X server that DISPLAY names takes a connection.
+bool XServerAnswers() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return answers;
+}
+
 }  // namespace
 
 std::optional<QString> ChooseWindowSystem(bool platformNamed, bool displayNamed) {
@@ -54,7 +64,20 @@ std::optional<QString> ChooseWindowSystem(bool platformNamed, bool displayNamed)
     // The saved position needs a window system that lets a program place its
     // window: on Wayland, go through XWayland unless the user chose otherwise.
     // -display names an X server, so it means xcb too.
-    if (!platformChosen && (displayNamed || (wayland && x11))) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!platformChosen && displayNamed) qputenv("QT_QPA_PLATFORM", "xcb");
+    if (!platformChosen && !displayNamed && wayland && x11) {
+        // A DISPLAY that leads nowhere (a terminal that sets it wrongly) is
+        // no reason not to open where the session is.
+        const bool xwayland = XServerAnswers();
+        if (!xwayland) {
+            const QString notice = QCoreApplication::translate(
+                "quarnel",
+                "the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is "
+                "neither restored nor saved");
+            std::fputs(QStringLiteral("quarnel: %1\n").arg(notice).toLocal8Bit().constData(), stderr);
+        }
+        qputenv("QT_QPA_PLATFORM", xwayland ? "xcb" : "wayland");
+    }
     return std::nullopt;
 }
 

@@ -4,17 +4,19 @@
 # The program's command line end to end: --help and --version without any
 # display, the status and message of a wrong option, and Qt's own options
 # counting as a choice of display (on the offscreen platform and on an
-# Xvfb named only by -display). Needs xvfb.
+# Xvfb named only by -display), and a dead DISPLAY beside a Wayland display
+# (weston's headless one, where weston is there). Needs xvfb.
 #   command_line_test.sh path/to/quarnel VERSION
 set -u
 binary=$(realpath "$1")
 version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/xvfb.sh"
+. "$here/../support/until_true.sh"
 # Absolute, since the script changes into it: a relative TMPDIR makes mktemp's answer relative.
 work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 cleanup() {
-    kill "${xvfb:-}" 2>/dev/null || true
+    kill "${xvfb:-}" "${weston:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -156,6 +158,36 @@ shown_on=$display ended_or_window $!
 env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=no-such-compositor "$binary" >out 2>err &
 shown_on=$display ended_or_window $!
 [ "$status" = window ] || fail "DISPLAY with WAYLAND_DISPLAY: status $status; stderr: $err"
+
+# DISPLAY set but dead beside a Wayland display: the window opens natively
+# there, saying once that its place is not kept; with no compositor either,
+# the start fails as before.
+if command -v weston >/dev/null; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --socket=quarnel-cl --idle-time=0 >"$work/weston.log" 2>&1 &
+    weston=$!
+    until_true 10 test -S "$XDG_RUNTIME_DIR/quarnel-cl" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+    rm -f Quarnel1.Ini
+    # What the Wayland libraries keep at the end is theirs (as in weston_run.sh).
+    cat "$here/../wm/lsan.supp" "$here/wayland_lsan.supp" >"$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
+        env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
+    pid=$!
+    # Where the place is not kept, no file is written: the window is up once SIGTERM is caught.
+    until_true 20 eval 'window_up "$pid" || ! kill -0 "$pid" 2>/dev/null'
+    kill -0 "$pid" 2>/dev/null || fail "dead DISPLAY with a Wayland display: the program ended; $(cat err)"
+    kill -TERM "$pid"
+    wait "$pid" || fail "dead DISPLAY with a Wayland display: status $? on SIGTERM; $(cat err)"
+    [ "$(grep -c 'opens on Wayland, where its place is neither restored nor saved' err)" = 1 ] ||
+        fail "dead DISPLAY with a Wayland display: stderr $(cat err)"
+    [ -e Quarnel1.Ini ] && fail "dead DISPLAY with a Wayland display: the place was saved"
+    kill "$weston"
+    wait "$weston" 2>/dev/null
+    env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
+    ended_or_window $!
+    [ "$status" = 1 ] || fail "dead DISPLAY and no compositor: status $status; $(cat out err)"
+fi
 
 [ "$failures" -eq 0 ] || { echo "$failures command-line checks failed"; exit 1; }
 echo "command-line checks passed"

@@ -3,8 +3,8 @@
 // Every caption and operator label shows all its glyphs and fits its control,
 // whatever fonts the machine has and at any font DPI. CTest runs these once
 // more for each of a few family sets alone (QUARNEL_TEST_FONT_SET names it),
-// through a FONTCONFIG_FILE, and under an X server whose Xft.dpi is 144, with
-// and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
+// through a FONTCONFIG_FILE, and under X servers whose Xft.dpi is 120 to 192,
+// with and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
 #include "window/glyph_fonts.h"
 
 #include <gtest/gtest.h>
@@ -152,10 +152,22 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
         if (!button) continue;
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int room = c.kind == ControlKind::PushButton ? contents.width() : button->width() - 20;
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << c.name;
+        const bool check = c.kind == ControlKind::CheckBox;
+        const QStyle::SubElement contentsElement = c.kind == ControlKind::PushButton ? QStyle::SE_PushButtonContents
+                                                   : check                           ? QStyle::SE_CheckBoxContents
+                                                                                     : QStyle::SE_RadioButtonContents;
+        const QRect contents = button->style()->subElementRect(contentsElement, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width()) << c.name;
         EXPECT_LE(button->fontMetrics().tightBoundingRect(button->text()).height(), button->height()) << c.name;
+        if (c.kind == ControlKind::PushButton) continue;
+        // The circle or box of a mode control, whole inside it, beside its caption.
+        const QRect indicator = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        EXPECT_TRUE(button->rect().contains(indicator))
+            << c.name << ": the indicator " << indicator.width() << "x" << indicator.height() << " at "
+            << indicator.y() << " in " << button->width() << "x" << button->height();
+        EXPECT_LE(indicator.right(), contents.left()) << c.name;
+        EXPECT_GE(indicator.height(), 10) << c.name;  // and not shrunk out of sight
     }
     // The longest display text fits the display, and every label text the label.
     const auto* display = qobject_cast<QLabel*>(Widget("LOut"));

@@ -87,41 +87,56 @@ void StandStill(int ms) {
     QCoreApplication::processEvents();
 }
 
-// As Openbox does for full screen: the window manager moves the window (here
-// to the corner, keeping its size) and only then announces the new state.
+// As window managers do: the window is moved (here to the corner) and only
+// then is the new state announced.
 void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
     window.move(0, 0);
     window.setWindowState(state);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0) && window.windowState() & state; }));
 }
 
-TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
-    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
-        Open(100 * 15, 200 * 15);
-        EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
-        MoveThenChangeState(*window_, state);
+// A fixed-size window has nothing to fill a larger one with: a maximise or
+// full screen, granted, is taken off again and the window is back at its
+// place and size, which closing saves.
+TEST_F(Placement, AMaximiseOrFullScreenIsUndone) {
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        QWindow& window = Open(100 * 15, 200 * 15);
+        const QSize size = window_->size();
+        window_->setWindowState(state);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                   window_->size() == size && At(window) == FramePlace{100, 200};
+        })) << state;
+        EXPECT_EQ(window_->size(), size) << state;
         EXPECT_EQ(Saved(), (FramePlace{100, 200})) << state;
     }
 }
 
-TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
+TEST_F(Placement, ClosedMinimisedSavesTheNormalPlace) {
+    Open(100 * 15, 200 * 15);
+    EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
+    EXPECT_EQ(Saved(), (FramePlace{100, 200}));
+}
+
+TEST_F(Placement, MovedThenMinimisedSavesWhereItWasMoved) {
     QWindow& window = Open(100 * 15, 200 * 15);
     StandStill(600);  // settled where it opened, before the user moves it
     window.setFramePosition({300, 150});
     EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
-    // Long enough to stand still, as a user's window does between a move and a maximise.
+    // Long enough to stand still, as a user's window does between a move and a minimise.
     StandStill(600);
-    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
 
 // A place off every screen is brought inside once; a move the user makes
-// afterwards stays, and one maximised before it settled saves where it
+// afterwards stays, and one minimised before it settled saves where it
 // opened, not the place off screen.
 TEST_F(Placement, AFarPlaceBroughtInsideIsCorrectedOnce) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Open(kFar, kFar);
-    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
     const FramePlace saved = Saved();
     EXPECT_TRUE(area.contains(QPoint(saved.x, saved.y))) << saved.x << "," << saved.y;
 
