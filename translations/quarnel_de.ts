@@ -290,5 +290,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>braucht eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
+    </message>
 </context>
 </TS>

@@ -290,5 +290,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>necesita una sesión gráfica: no está definida ni DISPLAY ni WAYLAND_DISPLAY, y no se indica -platform ni -display</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>Se omite %1: solo se aceptan números positivos</translation>
+    </message>
 </context>
 </TS>

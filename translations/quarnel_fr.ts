@@ -290,5 +290,9 @@
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+    </message>
 </context>
 </TS>
