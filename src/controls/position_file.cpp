@@ -103,7 +103,6 @@ bool PutAll(int fd, const unsigned char* bytes, std::size_t count) {
     return true;
 }
 
-
 }  // namespace
 
 std::optional<SavedPosition> ReadPositionFile(const std::string& path) {

@@ -182,7 +182,8 @@ TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
         fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            const bool made = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::link(victim.c_str(), path_.c_str()) == 0;
+            const bool made =
+                ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::link(victim.c_str(), path_.c_str()) == 0;
             ::_exit(made ? 0 : 1);
         }
         int status = 0;
@@ -244,8 +245,8 @@ TEST_F(PositionFile, AFailedSaveLeavesNoNewFileAndKeepsAnOldOne) {
     const std::optional<std::string> before[] = {std::nullopt, "", "abc", "12345678", "12345678tail"};
     for (const std::size_t partial : {0u, 4u}) {
         for (const auto& old : before) {
-            const std::string what = (old ? "'" + *old + "'" : std::string("no file")) + ", " +
-                                     std::to_string(partial) + " bytes written";
+            const std::string what =
+                (old ? "'" + *old + "'" : std::string("no file")) + ", " + std::to_string(partial) + " bytes written";
             if (old) WriteAt(path_, *old);
             room = partial;
             full = false;
@@ -340,7 +341,10 @@ protected:
     std::string other_;
     const std::pair<const char*, std::function<bool()>> ops_[2] = {
         {"read", [this] { return ReadPositionFile(path_).has_value(); }},
-        {"write", [this] { return WritePositionFile(path_, {360, 1035}); }},
+        {"write",
+         [this] {
+             return WritePositionFile(path_, {360, 1035});
+         }},
     };
 };
 
@@ -398,11 +402,15 @@ TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile)
     const testing::AlarmGuard alarm(20);
     int reader = -1;
     std::optional<OpenWatch> watch;
-    EXPECT_FALSE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); }, [&] {
-        ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
-        reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-        watch.emplace(path_);
-    }));
+    EXPECT_FALSE(WithRival(
+        [this] {
+            return WritePositionFile(path_, {360, 1035});
+        },
+        [&] {
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+            reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+            watch.emplace(path_);
+        }));
     ASSERT_GE(reader, 0);
     EXPECT_FALSE(watch->Opened()) << "the FIFO was opened";
     unsigned char byte = 0;
@@ -410,8 +418,11 @@ TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile)
     ::close(reader);
     fs::remove(path_);
 
-    EXPECT_TRUE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); },
-                          [this] { WriteAt(path_, "abcdefghtail"); }));
+    EXPECT_TRUE(WithRival(
+        [this] {
+            return WritePositionFile(path_, {360, 1035});
+        },
+        [this] { WriteAt(path_, "abcdefghtail"); }));
     EXPECT_EQ(ReadAt(path_), std::string("\x68\x01\x00\x00\x0B\x04\x00\x00", 8) + "tail");
 }
 
