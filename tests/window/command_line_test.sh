@@ -218,9 +218,9 @@ r, w = os.pipe()
 os.close(r)
 os.dup2(w, 2)
 os.execvp(sys.argv[1], sys.argv[1:])'
-env -u DISPLAY -u WAYLAND_DISPLAY QT_LOGGING_RULES='*=true' QT_QPA_PLATFORM=offscreen \
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_LOGGING_RULES='*=true' \
     python3 -c "$closed_stderr" "$binary" >out 2>err &
-ended_or_window $!
+shown_on=$display ended_or_window $!
 [ "$status" = window ] || fail "stderr a closed pipe: status $status"
 
 [ "$failures" -eq 0 ] || { echo "$failures command-line checks failed"; exit 1; }
