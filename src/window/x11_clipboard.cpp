@@ -66,7 +66,7 @@ X11ClipboardRead::X11ClipboardRead() {
 
 X11ClipboardRead::~X11ClipboardRead() {
     if (window_ == 0) return;
-    QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance()) application->removeNativeEventFilter(this);
     if (xcb_connection_t* c = Connection()) {
         xcb_destroy_window(c, window_);
         xcb_flush(c);
