@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/x11_clipboard.h"
 
-#include <xcb/xcb.h>
-
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -13,6 +11,7 @@
 
 #include "controls/paste_text.h"
 #include "window/clipboard_number.h"
+#include "window/x11_connection.h"
 
 namespace quarnel {
 namespace {
@@ -22,17 +21,7 @@ constexpr int kBoundMilliseconds = 1000;
 // A list of targets is looked at this far; ours come early in any list.
 constexpr std::uint32_t kTargetsLooked = 4096;
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* Connection() { return X11Connection(); }
 
 // A question to the server, which answers at once; only the owner may not.
 xcb_atom_t Intern(xcb_connection_t* c, std::string_view name) {

@@ -11,6 +11,8 @@
 set -u
 binary=$(realpath "$1")
 owner=$(realpath "$2")
+here=$(cd "$(dirname "$0")" && pwd)
+. "$here/../../tools/xvfb.sh"
 work=$(mktemp -d)
 cleanup() {
     kill "${app:-}" "${owner_pid:-}" "${xvfb:-}" 2>/dev/null || true
@@ -18,14 +20,11 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 640x480x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work LANGUAGE=en
+start_xvfb "$work" -screen 0 640x480x24
+export DISPLAY=$display XDG_RUNTIME_DIR=$work LANGUAGE=en
 unset WAYLAND_DISPLAY
 # For a build with LeakSanitizer: what libraries keep is theirs.
-export LSAN_OPTIONS=suppressions=$(dirname "$0")/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
+export LSAN_OPTIONS=suppressions=$here/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 cd "$work"
 
 failures=0
