@@ -5,9 +5,8 @@
 #include <QClipboard>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <cstdlib>
-#include <memory>
 #include <string_view>
+#include <utility>
 
 #include "controls/paste_text.h"
 #include "window/clipboard_number.h"
@@ -39,7 +38,7 @@ const Atoms& Names(xcb_connection_t* c) {
     return atoms;
 }
 
-// The property's type and size, without its value.
+// The answer on our window: its type, its size and `words` of its value at most.
 Reply<xcb_get_property_reply_t> Property(xcb_connection_t* c, xcb_window_t window, std::uint32_t words, bool remove) {
     return Reply<xcb_get_property_reply_t>(xcb_get_property_reply(
         c, xcb_get_property(c, remove, window, Names(c).property, XCB_GET_PROPERTY_TYPE_ANY, 0, words), nullptr));
