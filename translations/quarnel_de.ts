@@ -465,5 +465,9 @@
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
         <translation>die X-Anzeige, die DISPLAY nennt, lässt sich nicht öffnen: das Fenster öffnet sich unter Wayland, wo sein Platz weder wiederhergestellt noch gespeichert wird</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,9 @@
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
         <translation>no se puede abrir la pantalla X que indica DISPLAY: la ventana se abre en Wayland, donde su posición no se restaura ni se guarda</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>Se omite %1: solo se aceptan números positivos</translation>
+    </message>
 </context>
 </TS>

@@ -465,5 +465,9 @@
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
         <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
     </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+    </message>
 </context>
 </TS>

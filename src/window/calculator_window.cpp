@@ -212,7 +212,17 @@ void CalculatorWindow::BuildControls() {
 
 void CalculatorWindow::CopyDisplay() { CopyNumber(display_->text()); }
 
-void CalculatorWindow::PasteClipboard() { PasteNumber(calculator_); }
+// On X11 the owner is asked without waiting on it: the window paints and
+// takes Off and the ending signals meanwhile.
+void CalculatorWindow::PasteClipboard() {
+    if (!X11ClipboardRead::Applies()) {
+        PasteNumber(calculator_);
+        return;
+    }
+    clipboardRead_.Start([this](std::optional<X11ClipboardRead::Text> text) {
+        if (text) PasteUtf8(calculator_, text->utf8, text->ownCopy ? PasteSource::OwnCopy : PasteSource::Other);
+    });
+}
 
 // Ctrl+C copies the display and Ctrl+V or Shift+Insert pastes into it
 // wherever the focus is; the key still goes on to the widget and its key

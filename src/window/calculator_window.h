@@ -14,6 +14,7 @@
 #include "core/calculator.h"
 #include "core/host.h"
 #include "window/window_placement.h"
+#include "window/x11_clipboard.h"
 
 class QCheckBox;
 class QStyle;
@@ -103,6 +104,8 @@ private:
     bool iconPosted_ = false;
     // Where the window opens, and the place it saves when it closes.
     WindowPlacement placement_;
+    // A paste under way on X11; it goes before the engine it types into.
+    X11ClipboardRead clipboardRead_;
 };
 
 }  // namespace quarnel

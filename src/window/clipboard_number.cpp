@@ -30,6 +30,10 @@ bool PasteNumber(Calculator& calculator) {
     const PasteSource source = data->hasFormat(kOwnNumberType) && data->data(kOwnNumberType) == utf8
                                    ? PasteSource::OwnCopy
                                    : PasteSource::Other;
+    return PasteUtf8(calculator, utf8, source);
+}
+
+bool PasteUtf8(Calculator& calculator, const QByteArray& utf8, PasteSource source) {
     const QLocale locale;
     return PasteText(calculator, std::string_view(utf8.constData(), static_cast<std::size_t>(utf8.size())),
                      locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString(), source);

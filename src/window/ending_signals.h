@@ -8,6 +8,7 @@
 // only notes the signal and writes a byte to a pipe. Before there is a
 // window the start looks at the note between its steps and ends there;
 // once there is one, SessionEnd reads the pipe and closes it as Off does.
+// SIGPIPE is ignored: a write to a closed stderr fails and ends nothing.
 #pragma once
 
 namespace quarnel {

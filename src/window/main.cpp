@@ -9,6 +9,7 @@
 #include "window/command_line.h"
 #include "window/ending_signals.h"
 #include "window/glyph_fonts.h"
+#include "window/scale_variables.h"
 #include "window/session_end.h"
 #include "window/translations.h"
 #include "window/window_system.h"
@@ -44,6 +45,7 @@ int main(int argc, char** argv) {
     quarnel::CatchEndingSignals();  // a second call does nothing where .preinit_array ran
     quarnel::Translations translations;
     if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translations)) return *status;
+    quarnel::DropUnusableScaleVariables(translations);
     std::string startupId = quarnel::TakeStartupId();  // before Qt takes it out of the environment
     if (quarnel::EndingSignalArrived()) return 0;
     quarnel::GuardWindowSystemStart();

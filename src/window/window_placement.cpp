@@ -49,6 +49,14 @@ std::vector<ScreenRect> AvailableAreas() {
 // none: what Qt reports there is meaningless (-30,-3 under mutter).
 bool PlaceKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
+// On X11 the window manager maps the window once it has framed it. Until
+// then (a busy or a stopped window manager) there is no frame, and the
+// client's corner would be taken for it, a title bar lower.
+bool FrameKnown(const QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    return window.windowHandle() && window.windowHandle()->isExposed();
+}
+
 // Device pixels to a logical pixel, the same at saving and at opening so
 // that the twips read back as the pixel they were saved from.
 double Scale() { return DeviceRatio(QGuiApplication::primaryScreen()); }
@@ -138,6 +146,10 @@ WindowFrame WindowPlacement::Frame() const {
 
 void WindowPlacement::FrameSettled() {
     if (!InNormalState()) return;
+    if (!FrameKnown(window_)) {
+        settle_.start();  // looked at again until the window manager has framed it
+        return;
+    }
     const WindowFrame frame = Frame();
     if (opening_) {
         // The saved place was checked against a guessed decoration: check it
@@ -160,8 +172,13 @@ void WindowPlacement::Save() const {
     // one that could be.
     if (!PlaceKnown()) return;
     // Chosen on purpose: docs/decisions.md, "Closed maximised, the normal place is kept".
-    // Maximised, full screen or minimised, the window is not where it reopens.
-    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
+    // Maximised, full screen or minimised, the window is not where it
+    // reopens; not yet framed, it is where it was asked to be.
+    const bool here = InNormalState() && FrameKnown(window_);
+    // At the design place and never framed, no frame was ever known: the
+    // next start opens at the design place again without a file.
+    if (!here && !normalFrame_ && !FrameKnown(window_)) return;
+    const QPoint frame = here || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
     // Chosen on purpose: docs/decisions.md, "The place is the frame's device pixel".
     // A file that cannot be written is passed over: closing goes on.
     const double scale = Scale();

@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: MIT
 #include "window/x11_desktop.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
@@ -19,21 +17,12 @@
 
 #include "controls/struts.h"
 #include "window/screen_scale.h"
+#include "window/x11_connection.h"
 
 namespace quarnel {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* Connection() { return X11Connection(); }
 
 // An atom stands as long as the server does, so each is interned once for
 // the connection; the application watched as well, since a new one may

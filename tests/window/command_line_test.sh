@@ -189,5 +189,72 @@ if command -v weston >/dev/null; then
     [ "$status" = 1 ] || fail "dead DISPLAY and no compositor: status $status; $(cat out err)"
 fi
 
+# Qt's scaling variables: a value that is not a finite positive number is
+# left out, with a line naming the variable, and the window opens (Qt 6.4
+# crashes painting at a scale of about -0.75 to -2 on X11). Each row:
+# variable | value | whether it is left out.
+while IFS='|' read -r variable value dropped; do
+    [ -n "$variable" ] || continue
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$variable=$value" "$binary" >out 2>err &
+    shown_on=$display ended_or_window $!
+    row="$variable='$value'"
+    [ "$status" = window ] || fail "$row: status $status; stderr: $err"
+    if [ "$dropped" = yes ]; then
+        [[ $err == *"quarnel: $variable is left out"* ]] || fail "$row: no word of it on stderr: $err"
+    else
+        [[ $err != *"is left out"* ]] || fail "$row: left out: $err"
+    fi
+done <<ROWS
+QT_SCALE_FACTOR|-0.75|yes
+QT_SCALE_FACTOR|-1|yes
+QT_SCALE_FACTOR|-2|yes
+QT_SCALE_FACTOR|0|yes
+QT_SCALE_FACTOR|-0|yes
+QT_SCALE_FACTOR|nan|yes
+QT_SCALE_FACTOR|inf|yes
+QT_SCALE_FACTOR|-inf|yes
+QT_SCALE_FACTOR|1e999|yes
+QT_SCALE_FACTOR|garbage|yes
+QT_SCALE_FACTOR|1.5x|yes
+QT_SCALE_FACTOR||no
+QT_SCALE_FACTOR|1.25|no
+QT_SCALE_FACTOR| +1.5 |no
+QT_SCREEN_SCALE_FACTORS|-0.75|yes
+QT_SCREEN_SCALE_FACTORS|1;-2|yes
+QT_SCREEN_SCALE_FACTORS|screen=nan|yes
+QT_SCREEN_SCALE_FACTORS|a=1;b=0|yes
+QT_SCREEN_SCALE_FACTORS|1;|yes
+QT_SCREEN_SCALE_FACTORS||no
+QT_SCREEN_SCALE_FACTORS|1.5;2|no
+QT_SCREEN_SCALE_FACTORS|screen=1.5;other=1|no
+QT_FONT_DPI|-96|yes
+QT_FONT_DPI|0|yes
+QT_FONT_DPI|inf|yes
+QT_FONT_DPI|none|yes
+QT_FONT_DPI||no
+QT_FONT_DPI|144|no
+ROWS
+# The same with the scale switched off: the value is left out all the same.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=-1.5 \
+    "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] && [[ $err == *"QT_SCALE_FACTOR is left out"* ]] ||
+    fail "QT_SCALE_FACTOR=-1.5 without scaling: status $status; stderr: $err"
+
+# A pipe closed behind stderr (quarnel 2>&1 | less, then q): Qt's warnings
+# (every category on here) go nowhere, and SIGTERM still ends the program
+# with status 0 and its place saved. Python ignores SIGPIPE, and an ignored
+# signal stays ignored across exec: the child gets the default back first.
+closed_stderr='import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+r, w = os.pipe()
+os.close(r)
+os.dup2(w, 2)
+os.execvp(sys.argv[1], sys.argv[1:])'
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_LOGGING_RULES='*=true' \
+    python3 -c "$closed_stderr" "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] || fail "stderr a closed pipe: status $status"
+
 [ "$failures" -eq 0 ] || { echo "$failures command-line checks failed"; exit 1; }
 echo "command-line checks passed"

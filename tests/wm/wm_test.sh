@@ -564,6 +564,29 @@ run_monitor_checks() {
 # and fluxbox leave their frame extents) must not shift the saved place.
 run_exiting_checks() {
     start_x -screen 0 1024x768x24
+    # Closed while the window manager is stopped, before it framed the
+    # window: the client's corner is no frame's. A saved place asked for
+    # stays saved; at the design place, where no frame was ever known,
+    # nothing is written, so the next start opens there again.
+    closed_unframed() {
+        kill -STOP "$wm_pid"
+        (cd "$dir" && exec env LANGUAGE=en QT_QPA_PLATFORM=xcb "$binary") &
+        app=$!
+        until_true 10 eval 'xdotool search --pid "$app" --name "^Quarnel\$" >/dev/null 2>&1' ||
+            fail "no window is made while $wm is stopped"
+        sleep 1  # the frame's settling, had there been a frame
+        close_by_signal
+        kill -CONT "$wm_pid"
+    }
+    new_dir
+    save_place 100 200
+    closed_unframed
+    if [ "$(saved)" = "100 200" ]; then pass "closed before framed, saved 100 200"; else
+        fail "closed before $wm framed it, saved $(saved), not 100 200"; fi
+    new_dir
+    closed_unframed
+    if [ ! -e "$dir/Quarnel1.Ini" ]; then pass "closed at the design place before framed, nothing saved"; else
+        fail "closed at the design place before $wm framed it, saved $(saved)"; fi
     new_dir
     save_place 100 200
     start
