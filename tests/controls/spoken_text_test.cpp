@@ -69,8 +69,9 @@ TEST(LabelWord, EveryLabelTextButTheEmptyOneHasItsOwnWord) {
 TEST(SpokenKey, EveryKeyThatIsNoLetterOrDigitHasAWord) {
     for (const KeyRow& row : KeyRows()) {
         for (const char16_t code : row.codes) {
-            const bool plain =
-                (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'z') || (code >= u'A' && code <= u'Z');
+            // The Turkish ı and İ are letters too, said as themselves.
+            const bool plain = (code >= u'0' && code <= u'9') || (code >= u'a' && code <= u'z') ||
+                               (code >= u'A' && code <= u'Z') || code == u'ı' || code == u'İ';
             EXPECT_EQ(SpokenKey(code).empty(), plain) << "code " << static_cast<int>(code);
         }
     }
