@@ -8,6 +8,10 @@
 # DUMMY0 under other window managers. Needs xserver-xorg-core,
 # xserver-xorg-video-dummy, and xfce4-panel for xfwm4.
 
+# Xorg writes the display number it took, and a newline, once it listens.
+display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
+server_answers() { xprop -root >/dev/null; }
+
 # The server's own configuration and log in the test's folder.
 start_outputs_x() {
     cat >"$work/xorg.conf" <<'CONF'
