@@ -113,7 +113,10 @@ usable_bottom() {
     if [ "${s[3]}" -gt 0 ] && [ "${s[10]}" -le "$2" ] && [ "${s[11]}" -ge "$1" ] && [ $((1280 - s[3])) -lt "$bottom" ]; then
         bottom=$((1280 - s[3]))
     fi
-    read -r _ wy _ wh < <(work_area)
+    # KWin publishes the work area a while after it manages windows.
+    local wy wh
+    until_true 10 eval 'read -r _ wy _ wh < <(work_area) && [[ $wy =~ ^[0-9]+$ && $wh =~ ^[0-9]+$ ]]' ||
+        { echo "no work area published: $(xprop -root _NET_WORKAREA)" >&2; exit 1; }
     [ $((wy + wh)) -lt "$bottom" ] && bottom=$((wy + wh))
     echo "$bottom"
 }
