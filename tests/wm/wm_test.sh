@@ -345,10 +345,15 @@ run_checks() {
         wmctrl -i -r "$dock" -b remove,above
         until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
             fail "$wm did not answer a request to let the dock down"
-        # Taken off at once, the state may still be on its way to the spy;
-        # KWin sets it a moment after it has answered the next request.
+        # KWin sets the state a moment after it has answered the next request.
         until_true 2 eval '[ -n "$(granted "$state_atom")" ]' || true
-        sleep 0.3
+        # The window's state changes reach the spy in their order: once it
+        # shows the window kept above, it has shown what came before, however
+        # slowly it reads.
+        wmctrl -i -r "$win" -b add,above
+        until_true 20 eval 'grep -q _NET_WM_STATE_ABOVE "$work/states"' || fail "the spy never saw the window kept above"
+        wmctrl -i -r "$win" -b remove,above
+        until_true 10 eval '! has_state _NET_WM_STATE_ABOVE' || fail "$wm did not let the window down"
         kill "$spy"
         wait "$spy" 2>/dev/null || true
         # The state the window manager set, seen on the window before the
