@@ -193,10 +193,6 @@ def start_orca():
     while True:
         orca = try_orca()
         if orca:
-            # It reads the focused key as it starts, after its own words: a
-            # step begun before that would take this reading for its own.
-            speech.wait_for(lambda line: line.startswith(WORDS["descriptions"]), "the focused key as Orca starts")
-            quiet_for(0.5)
             return orca
         if time.time() > deadline:
             fail("Orca ended as it started, again and again; the last time: " + speech.read()[-300:])
