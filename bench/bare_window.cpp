@@ -3,7 +3,9 @@
 // The start-up yardstick: a Qt window with the calculator's 48 widgets, their
 // captions, places and fonts (the same families and substitutes), and no
 // logic at all: no engine, no glyph choice, no position file, no desktop
-// integration. bench/startup.sh compares Quarnel's start against it.
+// integration. bench/startup.sh compares Quarnel's start against it, and
+// against it with Qt's default font everywhere (--default-font): no
+// substitutes, no font of the controls' own.
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -18,10 +20,11 @@
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    quarnel::InstallFontSubstitutes();
+    const bool ownFonts = !QCoreApplication::arguments().contains(QStringLiteral("--default-font"));
+    if (ownFonts) quarnel::InstallFontSubstitutes();
     QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     window.setWindowTitle("Quarnel");
-    window.setFont(quarnel::ScreenFont(quarnel::kWindowFont.name, quarnel::kWindowFont.points));
+    if (ownFonts) window.setFont(quarnel::ScreenFont(quarnel::kWindowFont.name, quarnel::kWindowFont.points));
     window.setFixedSize(quarnel::TwipsToPixels(quarnel::kClientWidth), quarnel::TwipsToPixels(quarnel::kClientHeight));
     for (const quarnel::Control& c : quarnel::Controls()) {
         const QString caption = QString::fromStdString(quarnel::GlyphsToUtf8(c.caption, c.font.name));
@@ -38,7 +41,7 @@ int main(int argc, char** argv) {
                 break;
             }
         }
-        widget->setFont(quarnel::ScreenFont(c.font.name, c.font.points, c.font.weight));
+        if (ownFonts) widget->setFont(quarnel::ScreenFont(c.font.name, c.font.points, c.font.weight));
         widget->setGeometry(quarnel::TwipsToPixels(c.left), quarnel::TwipsToPixels(c.top),
                             quarnel::TwipsToPixels(c.width), quarnel::TwipsToPixels(c.height));
     }

@@ -1,12 +1,19 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // Starts a program and reports how long it takes until its first top-level
-// window is mapped, then its resident memory once it has settled:
-//   map_timer SETTLE_MS PROGRAM [ARGS...]   ->   "<ms to map> <resident KiB>"
-//   map_timer probe                          ->   exit 0 once the display answers
+// window is mapped, and until the first complete frame of it: the first
+// frame after which nothing repaints differently (each repaint is read
+// through XDamage and captured; the window is captured once more when it has
+// settled). Then its resident memory:
+//   map_timer SETTLE_MS PROGRAM [ARGS...]
+//       ->   "<ms to map> <ms to the complete frame> <resident KiB>"
+//   map_timer probe   ->   exit 0 once the display answers
 // Run it on a display without a window manager (Xvfb), where top-level
 // windows are children of the root.
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <X11/extensions/Xdamage.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <time.h>
@@ -14,8 +21,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -33,6 +43,22 @@ long ResidentKiB(pid_t pid) {
     return -1;
 }
 
+// Windows go as they come: what is asked of one already gone is no error.
+int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
+
+struct Frame {
+    double at;
+    std::string pixels;
+};
+
+std::string Capture(Display* display, Window window, int width, int height) {
+    XImage* image = XGetImage(display, window, 0, 0, width, height, AllPlanes, ZPixmap);
+    if (!image) return {};
+    std::string pixels(image->data, static_cast<std::size_t>(image->bytes_per_line) * height);
+    XDestroyImage(image);
+    return pixels;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,11 +72,14 @@ int main(int argc, char** argv) {
         return 2;
     }
     Display* display = XOpenDisplay(nullptr);
-    if (!display) {
-        std::fprintf(stderr, "map_timer: no display\n");
+    int damageEvent = 0, damageError = 0;
+    if (!display || !XDamageQueryExtension(display, &damageEvent, &damageError)) {
+        std::fprintf(stderr, "map_timer: no display with the DAMAGE extension\n");
         return 2;
     }
-    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSetErrorHandler(IgnoreErrors);
+    const Window root = DefaultRootWindow(display);
+    XSelectInput(display, root, SubstructureNotifyMask);
     XSync(display, False);
     const double start = NowMs();
     const pid_t child = fork();
@@ -58,17 +87,59 @@ int main(int argc, char** argv) {
         execvp(argv[2], argv + 2);
         _exit(127);
     }
+    const double settle = std::atoi(argv[1]);
+    std::map<Window, Damage> damages;  // every new top-level window, before it can be drawn
+    Window shown = 0;
+    int width = 0, height = 0;
     double mapped = -1;
-    while (mapped < 0) {
+    std::vector<Frame> frames;
+    const int fd = ConnectionNumber(display);
+    while (mapped < 0 || NowMs() - start < mapped + settle) {
+        if (int status = 0; mapped < 0 && waitpid(child, &status, WNOHANG) == child) {
+            std::fprintf(stderr, "map_timer: %s ended before its window showed\n", argv[2]);
+            return 1;
+        }
+        if (!XPending(display)) {
+            pollfd p{fd, POLLIN, 0};
+            const int wait = mapped < 0 ? 1000 : static_cast<int>(start + mapped + settle - NowMs()) + 1;
+            poll(&p, 1, wait > 0 ? wait : 0);
+            if (!XPending(display)) continue;
+        }
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapNotify && event.xmap.event == DefaultRootWindow(display)) mapped = NowMs() - start;
+        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+            damages[event.xcreatewindow.window] =
+                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+        } else if (event.type == MapNotify && event.xmap.event == root && mapped < 0) {
+            mapped = NowMs() - start;
+            shown = event.xmap.window;
+            XWindowAttributes a;
+            XGetWindowAttributes(display, shown, &a);
+            width = a.width;
+            height = a.height;
+            // What is there already, should the first paints come before
+            // the damage object did.
+            frames.push_back({NowMs() - start, Capture(display, shown, width, height)});
+        } else if (event.type == damageEvent + XDamageNotify) {
+            const auto* notify = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+            XDamageSubtract(display, notify->damage, None, None);
+            if (shown && notify->drawable == shown) {
+                const double at = NowMs() - start;
+                frames.push_back({at, Capture(display, shown, width, height)});
+            }
+        }
     }
-    usleep(static_cast<useconds_t>(std::atoi(argv[1])) * 1000);
+    // The complete frame: the first of the last frames that all show what
+    // the settled window shows.
+    const std::string settled = Capture(display, shown, width, height);
+    double complete = -1;
+    for (auto frame = frames.rbegin(); frame != frames.rend() && frame->pixels == settled; ++frame) {
+        complete = frame->at;
+    }
     const long rss = ResidentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %ld\n", mapped, rss);
+    std::printf("%.1f %.1f %ld\n", mapped, complete, rss);
     XCloseDisplay(display);
     return 0;
 }

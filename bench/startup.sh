@@ -1,21 +1,26 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: The Quarnel developers
 # SPDX-License-Identifier: MIT
-# Start-up benchmark: time from exec to the window being mapped, and resident
-# memory after start, under one Xvfb, in interleaved rounds (each round runs
-# every program once, so that a busy moment of the machine hits them alike):
+# Start-up benchmark: time from exec to the window being mapped and to its
+# first complete frame (the first frame after which nothing repaints
+# differently, read through XDamage), and resident memory after start,
+# under one Xvfb, in interleaved rounds (each round runs every program once,
+# so that a busy moment of the machine hits them alike):
 #   quarnel        the program
 #   bare           bench/bare_window.cpp: the same widgets and fonts, no logic
+#   bare-default   the same window with Qt's default font everywhere
 #   xcalc          the classic X calculator, as a yardstick
-#   quarnel-noto   the program where only fonts-noto-core is installed
-#                  (a FONTCONFIG_FILE that lists only its folder)
+#   *-noto         the program and the bare windows where only
+#                  fonts-noto-core is installed (a FONTCONFIG_FILE that lists
+#                  only its folder)
 #   +a11y          the program with a desktop's accessibility bus running,
 #                  measured on its own after the rounds
-# and prints each one's medians and the ratios quarnel/bare and
-# quarnel-noto/quarnel.
+# and prints each one's medians and the ratios of the complete frames:
+# quarnel/bare (the target is at most 1.1), quarnel/bare-default (at most
+# 1.25), the same with Noto alone, and quarnel-noto/quarnel.
 #   bench/startup.sh [RUNS]       (default 20 rounds)
-# Needs xvfb, x11-apps (xcalc), libx11-dev and fonts-noto-core; installs
-# them when missing.
+# Needs xvfb, x11-apps (xcalc), libx11-dev, libxdamage-dev and
+# fonts-noto-core; installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/tools/xvfb.sh"
@@ -23,7 +28,7 @@ runs=${1:-20}
 noto=/usr/share/fonts/truetype/noto
 
 need=()
-for package in xvfb x11-apps libx11-dev fonts-noto-core; do
+for package in xvfb x11-apps libx11-dev libxdamage-dev fonts-noto-core; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -35,7 +40,7 @@ cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target quarnel quarnel_bare_window >/dev/null
 work=$(mktemp -d)
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11
+g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11 -lXdamage
 
 # Noto alone, with the system's aliases and rules, and a cache of its own.
 cat >"$work/noto.conf" <<CONF
@@ -52,13 +57,15 @@ start_xvfb "$work" -screen 0 1024x768x24
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do "$work/map_timer" probe 2>/dev/null && break; sleep 0.1; done
 
-names=(quarnel bare xcalc quarnel-noto)
+names=(quarnel bare bare-default xcalc quarnel-noto bare-noto bare-default-noto)
 run() {  # name
-    case $1 in
-        quarnel) "$work/map_timer" 300 "$here/build/bin/quarnel" ;;
-        bare) "$work/map_timer" 300 "$here/build/bin/quarnel_bare_window" ;;
+    local fonts=()
+    [[ $1 != *-noto ]] || fonts=(FONTCONFIG_FILE="$work/noto.conf")
+    case ${1%-noto} in
+        quarnel) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel" ;;
+        bare) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel_bare_window" ;;
+        bare-default) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel_bare_window" --default-font ;;
         xcalc) "$work/map_timer" 300 xcalc ;;
-        quarnel-noto) FONTCONFIG_FILE=$work/noto.conf "$work/map_timer" 300 "$here/build/bin/quarnel" ;;
     esac
 }
 for name in "${names[@]}"; do
@@ -73,17 +80,22 @@ median() {  # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
 echo "$runs interleaved rounds, Xvfb $display"
-for name in "${names[@]}"; do
-    file=$work/$name.txt
-    low=$(cut -d' ' -f1 "$file" | sort -n | head -n1)
-    high=$(cut -d' ' -f1 "$file" | sort -n | tail -n1)
-    printf '%-13s median start %7s ms   min %7s ms   max %7s ms   median resident %6.1f MB\n' \
-        "$name" "$(median "$file" 1)" "$low" "$high" "$(median "$file" 2 | awk '{ print $1 / 1024 }')"
-done
-ratio() { awk -v a="$(median "$work/$1.txt" 1)" -v b="$(median "$work/$2.txt" 1)" 'BEGIN { printf "%.2f", a / b }'; }
-echo "quarnel / bare          $(ratio quarnel bare)x"
-echo "quarnel / xcalc         $(ratio quarnel xcalc)x"
-echo "quarnel-noto / quarnel  $(ratio quarnel-noto quarnel)x"
+line() {  # name file
+    printf '%-17s median map %6s ms   complete frame %6s ms (min %6s, max %6s)   median resident %6.1f MB\n' \
+        "$1" "$(median "$2" 1)" "$(median "$2" 2)" "$(cut -d' ' -f2 "$2" | sort -n | head -n1)" \
+        "$(cut -d' ' -f2 "$2" | sort -n | tail -n1)" "$(median "$2" 3 | awk '{ print $1 / 1024 }')"
+}
+for name in "${names[@]}"; do line "$name" "$work/$name.txt"; done
+ratio() {  # column a b
+    awk -v a="$(median "$work/$2.txt" "$1")" -v b="$(median "$work/$3.txt" "$1")" 'BEGIN { printf "%.2f", a / b }'
+}
+echo "complete frame: quarnel / bare                     $(ratio 2 quarnel bare)x  (target 1.10)"
+echo "complete frame: quarnel / bare-default             $(ratio 2 quarnel bare-default)x  (target 1.25)"
+echo "complete frame: quarnel-noto / bare-noto           $(ratio 2 quarnel-noto bare-noto)x  (target 1.10)"
+echo "complete frame: quarnel-noto / bare-default-noto   $(ratio 2 quarnel-noto bare-default-noto)x  (target 1.25)"
+echo "complete frame: quarnel-noto / quarnel             $(ratio 2 quarnel-noto quarnel)x"
+echo "map:            quarnel / bare                     $(ratio 1 quarnel bare)x"
+echo "map:            quarnel / xcalc                    $(ratio 1 quarnel xcalc)x"
 
 # Quarnel again with a desktop's accessibility bus running, which it joins
 # whether or not a screen reader is on.
@@ -93,12 +105,10 @@ measure() {  # name command...
     : >"$file"
     "$work/map_timer" 300 "$@" >/dev/null 2>&1  # warm the caches once
     for _ in $(seq "$runs"); do (cd "$work" && "$work/map_timer" 300 "$@") >>"$file" 2>/dev/null; done
-    printf '%-13s median start %7s ms   min %7s ms   max %7s ms   median resident %6.1f MB\n' "$name" \
-        "$(median "$file" 1)" "$(cut -d' ' -f1 "$file" | sort -n | head -n1)" \
-        "$(cut -d' ' -f1 "$file" | sort -n | tail -n1)" "$(median "$file" 2 | awk '{ print $1 / 1024 }')"
+    line "$name" "$file"
 }
 if [ -x /usr/libexec/at-spi-bus-launcher ] && command -v dbus-run-session >/dev/null; then
-    export -f measure median
+    export -f measure median line
     export here work runs
     dbus-run-session -- bash -c '
         /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!

@@ -7,68 +7,63 @@
 # mirror this machine's apt uses, copies a clean clone of the checkout's
 # HEAD into it and runs scripts/test there. As long as scripts/test takes,
 # and the debootstrap and package installs besides.
-#   tools/minbase-check.sh [DIR]   (root; DIR defaults to a temporary folder,
-#                                   removed afterwards unless KEEP=1)
+#   tools/minbase-check.sh [--run] [DIR]   (root; DIR defaults to a temporary
+#                                           folder, removed afterwards unless KEEP=1)
+# --run instead runs scripts/run, which must open the window (on an Xvfb of
+# this machine's, reached through its abstract socket) without installing a
+# screen reader, a compositor, a window manager or lintian; then counts the
+# packages that each of scripts/run and scripts/test installs on minbase.
+# (--run needs Xvfb and xdotool here.)
 # Environment passed on to scripts/test: QUARNEL_STRESS_STEPS, QUARNEL_FUZZ_SECONDS.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ "$(id -u)" -eq 0 ] || { echo "minbase-check: must run as root (debootstrap, chroot)" >&2; exit 1; }
-command -v debootstrap >/dev/null || { echo "minbase-check: needs debootstrap" >&2; exit 1; }
-
-# The mirror apt uses here, from a deb822 or a one-line source list.
-mirror=$(cat /etc/apt/sources.list.d/*.sources /etc/apt/sources.list.d/*.list /etc/apt/sources.list 2>/dev/null |
-    grep -v '^ *#' | grep -Eo 'https?://[^ ]*/debian/?( |$)' | head -n 1 | tr -d ' ' || true)
-mirror=${mirror:-http://deb.debian.org/debian}
-
-root=${1:-$(mktemp -d /var/tmp/quarnel-minbase.XXXXXX)}
-# The chroot's / as a system's is: mktemp makes it 0700, and then no user
-# but root (apt's _apt, man-db, the tests' unprivileged runs) could reach a file.
-chmod 755 "$root"
-mounted=()
-cleanup() {
-    local i
-    for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount -l "${mounted[i]}" 2>/dev/null || true; done
-    if [ -z "${1:-}" ] && [ "${KEEP:-0}" != 1 ]; then rm -rf --one-file-system "$root"; fi
+mode=test
+[ "${1:-}" != --run ] || { mode=run; shift; }
+. tools/chroot.sh
+start_chroot minbase-check "${1:-}"
+clone_head "$root" root/quarnel
+in_chroot() {
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 "$@"
 }
-trap 'cleanup "${keep_arg:-}"' EXIT
-keep_arg=${1:-}
+installed() { in_chroot dpkg-query -W -f='${db:Status-Abbrev}\n' | grep -c '^ii'; }
 
-echo "== debootstrap --variant=minbase bookworm $root $mirror"
-if [ ! -x "$root/usr/bin/apt-get" ]; then
-    debootstrap --variant=minbase bookworm "$root" "$mirror" >"$root.debootstrap.log" 2>&1 ||
-        { tail -n 30 "$root.debootstrap.log"; exit 1; }
+if [ "$mode" = run ]; then
+    . tools/xvfb.sh
+    . tests/support/until_true.sh
+    xvfb_work=$(mktemp -d)
+    trap 'kill "${quarnel:-}" "${xvfb:-}" 2>/dev/null || true; rm -rf "$xvfb_work"; cleanup_chroot' EXIT
+    start_xvfb "$xvfb_work" -screen 0 1024x768x24
+    minbase=$(installed)
+    echo "== scripts/run in the chroot at $(git rev-parse --short HEAD), on $display"
+    # Not through in_chroot, a function, which would run in a subshell of its
+    # own: here each program execs the next, so the id is the window's.
+    chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
+        DISPLAY="$display" /bin/bash -c 'cd /root/quarnel && exec scripts/run' >"$root.run.log" 2>&1 &
+    quarnel=$!
+    # The build comes first: as long as a build of the program takes.
+    until_true 1800 bash -c "kill -0 $quarnel && [ -n \"\$(DISPLAY=$display xdotool search --onlyvisible --pid $quarnel)\" ]" ||
+        { tail -n 30 "$root.run.log"; echo "minbase check failed: scripts/run opened no window"; exit 1; }
+    run_set=$(installed)
+    echo "scripts/run opened the window; it installed $((run_set - minbase)) packages on minbase's $minbase"
+    status=0
+    for package in orca speech-dispatcher weston metacity openbox fluxbox lintian reuse clang libgtest-dev libbenchmark-dev; do
+        if in_chroot dpkg-query -W -f='${db:Status-Abbrev}' "$package" 2>/dev/null | grep -q '^ii'; then
+            echo "FAIL scripts/run installed $package"
+            status=1
+        fi
+    done
+    kill -TERM "$quarnel"
+    wait "$quarnel" || { echo "FAIL the window did not close cleanly on SIGTERM"; status=1; }
+    in_chroot /bin/bash -c 'cd /root/quarnel && scripts/setup-deps --test' >>"$root.run.log" 2>&1 ||
+        { tail -n 30 "$root.run.log"; exit 1; }
+    echo "scripts/test's set (scripts/setup-deps --test) installs $(($(installed) - minbase)) packages on minbase"
+    [ "$status" -eq 0 ] || { echo "minbase check failed"; exit 1; }
+    echo "minbase check of scripts/run passed"
+    exit 0
 fi
-rm -f "$root.debootstrap.log"
-# The same suites the debootstrap left out: updates and security.
-cat >"$root/etc/apt/sources.list" <<EOF
-deb $mirror bookworm main
-deb $mirror bookworm-updates main
-deb ${mirror%/debian*}/debian-security bookworm-security main
-EOF
-cp /etc/resolv.conf "$root/etc/resolv.conf"
 
-for fs in proc sys dev dev/pts; do
-    mkdir -p "$root/$fs"
-    case $fs in
-        proc) mount -t proc proc "$root/proc" ;;
-        sys) mount -t sysfs sysfs "$root/sys" ;;
-        dev) mount --bind /dev "$root/dev" ;;
-        dev/pts) mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts" ;;
-    esac
-    mounted+=("$root/$fs")
-done
-mkdir -p "$root/dev/shm"
-mount -t tmpfs -o mode=1777 tmpfs "$root/dev/shm"
-mounted+=("$root/dev/shm")
-
-# A clean clone of HEAD: what a new user checks out, nothing of this tree's build.
-rm -rf "$root/root/quarnel"
-git clone -q --no-local "$PWD" "$root/root/quarnel"
-git -C "$root/root/quarnel" checkout -q "$(git rev-parse HEAD)"
 echo "== scripts/test in the chroot at $(git rev-parse --short HEAD)"
-
-chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin TERM=dumb LANG=C.UTF-8 \
-    ${QUARNEL_STRESS_STEPS:+QUARNEL_STRESS_STEPS=$QUARNEL_STRESS_STEPS} \
+in_chroot ${QUARNEL_STRESS_STEPS:+QUARNEL_STRESS_STEPS=$QUARNEL_STRESS_STEPS} \
     ${QUARNEL_FUZZ_SECONDS:+QUARNEL_FUZZ_SECONDS=$QUARNEL_FUZZ_SECONDS} \
     /bin/bash -c 'cd /root/quarnel && scripts/test'
 echo "minbase check passed"

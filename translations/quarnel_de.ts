@@ -224,6 +224,18 @@
         <source>backspace</source>
         <translation>Rücktaste</translation>
     </message>
+    <message>
+        <source>comma</source>
+        <translation>Komma</translation>
+    </message>
+    <message>
+        <source>division sign</source>
+        <translation>Geteiltzeichen</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>Malzeichen</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -246,6 +258,165 @@
     <message>
         <source>display %1</source>
         <translation>Anzeige %1</translation>
+    </message>
+    <message>
+        <source>display %1, %2</source>
+        <translation>Anzeige %1, %2</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>Grad</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>Bogenmaß</translation>
+    </message>
+    <message>
+        <source>inverse on</source>
+        <translation>Umkehrfunktion an</translation>
+    </message>
+    <message>
+        <source>inverse off</source>
+        <translation>Umkehrfunktion aus</translation>
+    </message>
+    <message>
+        <source>hyperbolic on</source>
+        <translation>Hyperbelfunktion an</translation>
+    </message>
+    <message>
+        <source>hyperbolic off</source>
+        <translation>Hyperbelfunktion aus</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>minus</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>mal</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>geteilt durch</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>gleich</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>oder</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>und</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>exklusives Oder</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>nicht</translation>
+    </message>
+    <message>
+        <source>logarithm</source>
+        <translation>Logarithmus</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>natürlicher Logarithmus</translation>
+    </message>
+    <message>
+        <source>ten to the power</source>
+        <translation>zehn hoch</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e hoch</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>hoch</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>Betrag</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>Sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>Kosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>Tangens</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>Arkussinus</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>Arkuskosinus</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>Arkustangens</translation>
+    </message>
+    <message>
+        <source>hyperbolic sine</source>
+        <translation>Sinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>hyperbolic cosine</source>
+        <translation>Kosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>hyperbolic tangent</source>
+        <translation>Tangens hyperbolicus</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic sine</source>
+        <translation>Areasinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic cosine</source>
+        <translation>Areakosinus hyperbolicus</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic tangent</source>
+        <translation>Areatangens hyperbolicus</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>Pi</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>Zufallszahl</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>Punkt</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>Quadratwurzel</translation>
     </message>
 </context>
 <context>
@@ -289,6 +460,14 @@
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>braucht eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
+    </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>die X-Anzeige, die DISPLAY nennt, lässt sich nicht öffnen: das Fenster öffnet sich unter Wayland, wo sein Platz weder wiederhergestellt noch gespeichert wird</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
     </message>
 </context>
 </TS>

@@ -224,6 +224,18 @@
         <source>backspace</source>
         <translation>retroceso</translation>
     </message>
+    <message>
+        <source>comma</source>
+        <translation>coma</translation>
+    </message>
+    <message>
+        <source>division sign</source>
+        <translation>signo de división</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>signo de multiplicación</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -246,6 +258,165 @@
     <message>
         <source>display %1</source>
         <translation>pantalla %1</translation>
+    </message>
+    <message>
+        <source>display %1, %2</source>
+        <translation>pantalla %1, %2</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>radianes</translation>
+    </message>
+    <message>
+        <source>inverse on</source>
+        <translation>inversa activada</translation>
+    </message>
+    <message>
+        <source>inverse off</source>
+        <translation>inversa desactivada</translation>
+    </message>
+    <message>
+        <source>hyperbolic on</source>
+        <translation>hiperbólica activada</translation>
+    </message>
+    <message>
+        <source>hyperbolic off</source>
+        <translation>hiperbólica desactivada</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>más</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>menos</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>por</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>dividido entre</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>igual</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>por ciento</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>o</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>y</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>o exclusivo</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>logarithm</source>
+        <translation>logaritmo</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>logaritmo natural</translation>
+    </message>
+    <message>
+        <source>ten to the power</source>
+        <translation>diez elevado a</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e elevado a</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>elevado a</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>valor absoluto</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>seno</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>coseno</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>arcoseno</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>arcocoseno</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>arcotangente</translation>
+    </message>
+    <message>
+        <source>hyperbolic sine</source>
+        <translation>seno hiperbólico</translation>
+    </message>
+    <message>
+        <source>hyperbolic cosine</source>
+        <translation>coseno hiperbólico</translation>
+    </message>
+    <message>
+        <source>hyperbolic tangent</source>
+        <translation>tangente hiperbólica</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic sine</source>
+        <translation>argumento seno hiperbólico</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic cosine</source>
+        <translation>argumento coseno hiperbólico</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic tangent</source>
+        <translation>argumento tangente hiperbólica</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>número aleatorio</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>punto</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>raíz cuadrada</translation>
     </message>
 </context>
 <context>
@@ -289,6 +460,14 @@
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>necesita una sesión gráfica: no está definida ni DISPLAY ni WAYLAND_DISPLAY, y no se indica -platform ni -display</translation>
+    </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>no se puede abrir la pantalla X que indica DISPLAY: la ventana se abre en Wayland, donde su posición no se restaura ni se guarda</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>Se omite %1: solo se aceptan números positivos</translation>
     </message>
 </context>
 </TS>

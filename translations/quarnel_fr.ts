@@ -224,6 +224,18 @@
         <source>backspace</source>
         <translation>retour arrière</translation>
     </message>
+    <message>
+        <source>comma</source>
+        <translation>virgule</translation>
+    </message>
+    <message>
+        <source>division sign</source>
+        <translation>signe de division</translation>
+    </message>
+    <message>
+        <source>multiplication sign</source>
+        <translation>signe de multiplication</translation>
+    </message>
 </context>
 <context>
     <name>ScreenReader</name>
@@ -246,6 +258,165 @@
     <message>
         <source>display %1</source>
         <translation>affichage %1</translation>
+    </message>
+    <message>
+        <source>display %1, %2</source>
+        <translation>affichage %1, %2</translation>
+    </message>
+    <message>
+        <source>degrees</source>
+        <translation>degrés</translation>
+    </message>
+    <message>
+        <source>radians</source>
+        <translation>radians</translation>
+    </message>
+    <message>
+        <source>inverse on</source>
+        <translation>réciproque activée</translation>
+    </message>
+    <message>
+        <source>inverse off</source>
+        <translation>réciproque désactivée</translation>
+    </message>
+    <message>
+        <source>hyperbolic on</source>
+        <translation>hyperbolique activée</translation>
+    </message>
+    <message>
+        <source>hyperbolic off</source>
+        <translation>hyperbolique désactivée</translation>
+    </message>
+</context>
+<context>
+    <name>Spoken</name>
+    <message>
+        <source>plus</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>minus</source>
+        <translation>moins</translation>
+    </message>
+    <message>
+        <source>times</source>
+        <translation>fois</translation>
+    </message>
+    <message>
+        <source>divided by</source>
+        <translation>divisé par</translation>
+    </message>
+    <message>
+        <source>equals</source>
+        <translation>égal</translation>
+    </message>
+    <message>
+        <source>percent</source>
+        <translation>pour cent</translation>
+    </message>
+    <message>
+        <source>or</source>
+        <translation>ou</translation>
+    </message>
+    <message>
+        <source>and</source>
+        <translation>et</translation>
+    </message>
+    <message>
+        <source>exclusive or</source>
+        <translation>ou exclusif</translation>
+    </message>
+    <message>
+        <source>not</source>
+        <translation>non</translation>
+    </message>
+    <message>
+        <source>logarithm</source>
+        <translation>logarithme</translation>
+    </message>
+    <message>
+        <source>natural logarithm</source>
+        <translation>logarithme népérien</translation>
+    </message>
+    <message>
+        <source>ten to the power</source>
+        <translation>dix puissance</translation>
+    </message>
+    <message>
+        <source>e to the power</source>
+        <translation>e puissance</translation>
+    </message>
+    <message>
+        <source>to the power</source>
+        <translation>puissance</translation>
+    </message>
+    <message>
+        <source>absolute value</source>
+        <translation>valeur absolue</translation>
+    </message>
+    <message>
+        <source>sine</source>
+        <translation>sinus</translation>
+    </message>
+    <message>
+        <source>cosine</source>
+        <translation>cosinus</translation>
+    </message>
+    <message>
+        <source>tangent</source>
+        <translation>tangente</translation>
+    </message>
+    <message>
+        <source>arc sine</source>
+        <translation>arc sinus</translation>
+    </message>
+    <message>
+        <source>arc cosine</source>
+        <translation>arc cosinus</translation>
+    </message>
+    <message>
+        <source>arc tangent</source>
+        <translation>arc tangente</translation>
+    </message>
+    <message>
+        <source>hyperbolic sine</source>
+        <translation>sinus hyperbolique</translation>
+    </message>
+    <message>
+        <source>hyperbolic cosine</source>
+        <translation>cosinus hyperbolique</translation>
+    </message>
+    <message>
+        <source>hyperbolic tangent</source>
+        <translation>tangente hyperbolique</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic sine</source>
+        <translation>argument sinus hyperbolique</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic cosine</source>
+        <translation>argument cosinus hyperbolique</translation>
+    </message>
+    <message>
+        <source>inverse hyperbolic tangent</source>
+        <translation>argument tangente hyperbolique</translation>
+    </message>
+    <message>
+        <source>pi</source>
+        <translation>pi</translation>
+    </message>
+    <message>
+        <source>random number</source>
+        <translation>nombre aléatoire</translation>
+    </message>
+    <message>
+        <source>point</source>
+        <translation>point</translation>
+    </message>
+    <message>
+        <source>square root</source>
+        <translation>racine carrée</translation>
     </message>
 </context>
 <context>
@@ -289,6 +460,14 @@
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
         <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
+    </message>
+    <message>
+        <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
+        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only positive numbers are taken</source>
+        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
     </message>
 </context>
 </TS>

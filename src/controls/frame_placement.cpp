@@ -12,6 +12,7 @@ constexpr int kGrip = 24;
 
 }  // namespace
 
+// Chosen on purpose: docs/decisions.md, "Off every screen, the whole window comes back".
 FramePlace PlaceFrame(FramePlace frame, int clientWidth, int clientHeight, FrameMargins margins,
                       const std::vector<ScreenRect>& areas) {
     if (areas.empty()) return frame;

@@ -11,6 +11,7 @@ namespace quarnel {
 // A screen's available area (without panels and docks), in logical pixels.
 struct ScreenRect {
     int x = 0, y = 0, width = 0, height = 0;
+    bool operator==(const ScreenRect&) const = default;
 };
 
 // What the window manager draws around the client area, in pixels.

@@ -13,8 +13,9 @@ namespace {
 constexpr std::array<KeyRow, 36> kKeyRows{{
     {u"+", "CAdd"},
     {u"-", "CSubstract"},
-    {u"*", "CMultiply"},
-    {u"/", "CDivide"},
+    // The signs the buttons show, typed from a layout's third level or Compose.
+    {u"*\u00D7", "CMultiply"},
+    {u"/\u00F7", "CDivide"},
     {u"=", "CEqual"},
     {u"^", "CPower"},
     {u"%", "CPercentage"},
@@ -26,7 +27,7 @@ constexpr std::array<KeyRow, 36> kKeyRows{{
     {u"cC", "CCosine"},
     {u"sS", "CSine"},
     {u"tT", "CTangen"},
-    {u"iI", "", ModeAction::ToggleInverse},
+    {u"iI\u0131\u0130", "", ModeAction::ToggleInverse},  // with the dotless and dotted I of Turkish
     {u"Dd", "", ModeAction::SelectDegree},
     {u"Rr", "", ModeAction::SelectRadian},
     {u"Ll", "CLog"},
@@ -74,8 +75,8 @@ std::string KeyHint(std::string_view controlName, std::string_view backspaceKey,
                 key = backspaceKey;
             } else if (code == u',') {
                 key = commaKey;  // a bare comma would read as the separator
-            } else if (code >= u'a' && code <= u'z') {
-                continue;  // letters show once, in capitals
+            } else if ((code >= u'a' && code <= u'z') || code > 127) {
+                continue;  // letters show once, in capitals; the ASCII key stands for the others
             } else {
                 key = std::string(1, static_cast<char>(code));
             }

@@ -13,6 +13,7 @@ namespace quarnel {
 namespace {
 
 constexpr std::string_view kDigitButtons[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
+// Chosen on purpose: docs/decisions.md, "An exponent above 293 refuses the paste".
 constexpr int kLargestExponent = 293;
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
@@ -185,6 +186,7 @@ std::optional<std::vector<std::string_view>> PasteKeys(std::string_view text, st
     const Reading quarnel{".", {","}, 1};
     const Reading local = LocaleReading(decimalSeparator, groupSeparator);
 
+    // Chosen on purpose: docs/decisions.md, "Paste takes one reading only".
     std::optional<Number> number;
     if (source == PasteSource::OwnCopy) {
         number = Read(text, own);
@@ -226,6 +228,7 @@ bool PasteText(Calculator& calculator, std::string_view text, std::string_view d
         FindControl(key)->click(calculator);
         previousChangedNothing = Snapshot(calculator) == before;
         previous = key;
+        // Chosen on purpose: docs/decisions.md, "A refused EXP ends the paste".
         // Where the rules refuse EXP (after "=", on 0, ...) the exponent's
         // sign and digits would land in the mantissa: typing stops here.
         if (key == "CExponent" && (hadExponent || !calculator.ExponentMode)) break;

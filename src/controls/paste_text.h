@@ -13,6 +13,7 @@ namespace quarnel {
 
 class Calculator;
 
+// Chosen on purpose: docs/decisions.md, "A long clipboard is no number".
 // The longest text, in bytes of UTF-8, that can be a number: far more than
 // any display takes (15 digits, a point, a sign and an exponent), with room
 // for blanks, group separators and digits that typing would drop. A longer

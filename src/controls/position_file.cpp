@@ -23,43 +23,91 @@ void ToLittleEndian(std::int32_t value, unsigned char* b) {
     for (int i = 0; i < 4; ++i) b[i] = static_cast<unsigned char>(u >> (8 * i));
 }
 
-// Opens the position file only when the name itself is a regular file. The
-// name is looked at with lstat before anything opens it, so a device under
-// it is never opened (some act on open); the open follows no link in the
-// last component, and the descriptor must then be the very file that lstat
-// saw, so nothing swapped in between is read or written. A missing file is
-// created only where nothing stands, and the creation follows no link
-// either. O_NONBLOCK and O_NOCTTY are for a FIFO or a terminal swapped in
-// after all: the open neither waits nor takes a controlling terminal.
-int OpenRegularFile(const std::string& path, int flags, bool create) {
+int SystemOpen(const char* path, int flags, mode_t mode) { return ::open(path, flags, mode); }
+ssize_t SystemPwrite(int fd, const void* bytes, std::size_t count, off_t offset) {
+    return ::pwrite(fd, bytes, count, offset);
+}
+
+// A regular file of the user's own under this one name. Another name for it
+// (a hard link, which a shared folder lets another user plant even where
+// symbolic links are guarded) would take the write to whatever the link
+// shares; another user's file would place our window or receive its place.
+bool OursAlone(const struct stat& file) {
+    return S_ISREG(file.st_mode) && file.st_nlink == 1 && file.st_uid == ::geteuid();
+}
+
+// Removes the file made by this save, and only it: the name must still be
+// that file. Whatever another program could swap in between the look and
+// the unlink loses only a name in a folder it may write to.
+void RemoveMade(const std::string& path, const struct stat& made) {
+    struct stat named {};
+    if (::lstat(path.c_str(), &named) == 0 && named.st_dev == made.st_dev && named.st_ino == made.st_ino) {
+        ::unlink(path.c_str());
+    }
+}
+
+struct OpenFile {
+    int fd = -1;
+    bool created = false;
+    struct stat status {};
+};
+
+// Chosen on purpose: docs/decisions.md, "The position file is never a link".
+// Opens the position file only when the name itself is a regular file of
+// ours alone. The name is looked at with lstat before anything opens it, so
+// a device under it is never opened (some act on open); the open follows no
+// link in the last component, and the descriptor must then be the very file
+// that lstat saw, still ours alone, so nothing swapped or linked in between
+// is read or written. A missing file is created only where nothing stands,
+// and the creation follows no link either. O_NONBLOCK and O_NOCTTY are for
+// a FIFO or a terminal swapped in after all: the open neither waits nor
+// takes a controlling terminal.
+OpenFile OpenOwnFile(const std::string& path, bool writing) {
     constexpr int kAlways = O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const auto open = PositionFileSystemCalls().open;
     // A second round only where a file came into being between lstat and open.
     for (int round = 0; round < 2; ++round) {
+        OpenFile file;
         struct stat named {};
         if (::lstat(path.c_str(), &named) != 0) {
-            if (errno != ENOENT || !create) return -1;
-            const int fd = ::open(path.c_str(), flags | kAlways | O_CREAT | O_EXCL, 0666);
-            if (fd >= 0 || errno != EEXIST) return fd;
-            continue;
+            if (errno != ENOENT || !writing) return {};
+            file.fd = open(path.c_str(), O_RDWR | kAlways | O_CREAT | O_EXCL, 0666);
+            if (file.fd < 0 && errno == EEXIST) continue;
+            file.created = true;
+        } else {
+            if (!OursAlone(named)) return {};
+            // Read as well where we may, to put the old bytes back after a failed write.
+            const int access = !writing ? O_RDONLY : (named.st_mode & S_IRUSR) != 0 ? O_RDWR : O_WRONLY;
+            file.fd = open(path.c_str(), access | kAlways, 0);
         }
-        if (!S_ISREG(named.st_mode)) return -1;
-        const int fd = ::open(path.c_str(), flags | kAlways);
-        if (fd < 0) return -1;
-        struct stat opened {};
-        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode) || opened.st_dev != named.st_dev ||
-            opened.st_ino != named.st_ino) {
-            ::close(fd);
-            return -1;
+        if (file.fd < 0) return {};
+        if (::fstat(file.fd, &file.status) == 0 && OursAlone(file.status) &&
+            (file.created || (file.status.st_dev == named.st_dev && file.status.st_ino == named.st_ino))) {
+            return file;
         }
-        return fd;
+        ::close(file.fd);
+        if (file.created && file.status.st_ino != 0) RemoveMade(path, file.status);
+        return {};
     }
-    return -1;
+    return {};
+}
+
+bool PutAll(int fd, const unsigned char* bytes, std::size_t count) {
+    const auto pwrite = PositionFileSystemCalls().pwrite;
+    std::size_t put = 0;
+    while (put < count) {
+        const ssize_t n = pwrite(fd, bytes + put, count - put, static_cast<off_t>(put));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        put += static_cast<std::size_t>(n);
+    }
+    return true;
 }
 
 }  // namespace
 
 std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
-    const int fd = OpenRegularFile(path, O_RDONLY, false);
+    const int fd = OpenOwnFile(path, false).fd;
     if (fd < 0) return std::nullopt;
     std::array<unsigned char, 8> bytes{};
     std::size_t got = 0;
@@ -76,20 +124,31 @@ std::optional<SavedPosition> ReadPositionFile(const std::string& path) {
 
 bool WritePositionFile(const std::string& path, SavedPosition position) {
     // No O_TRUNC: bytes behind the first eight belong to whoever put them there.
-    const int fd = OpenRegularFile(path, O_WRONLY, true);
-    if (fd < 0) return false;
+    const OpenFile file = OpenOwnFile(path, true);
+    if (file.fd < 0) return false;
     std::array<unsigned char, 8> bytes{};
     ToLittleEndian(position.top, bytes.data());
     ToLittleEndian(position.left, bytes.data() + 4);
-    std::size_t put = 0;
-    while (put < bytes.size()) {
-        const ssize_t n = ::pwrite(fd, bytes.data() + put, bytes.size() - put, static_cast<off_t>(put));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        put += static_cast<std::size_t>(n);
+    std::array<unsigned char, 8> old{};
+    const ssize_t oldCount = file.created ? 0 : ::pread(file.fd, old.data(), old.size(), 0);
+    const bool written = PutAll(file.fd, bytes.data(), bytes.size());
+    if (!written && !file.created) {
+        // Stopped part-way (a full disk): what was there is put back.
+        if (oldCount > 0) PutAll(file.fd, old.data(), static_cast<std::size_t>(oldCount));
+        if (file.status.st_size < static_cast<off_t>(bytes.size())) {
+            if (::ftruncate(file.fd, file.status.st_size) != 0) {
+                // Nothing more to be done: the save has failed either way.
+            }
+        }
     }
-    const bool closed = ::close(fd) == 0;
-    return put == bytes.size() && closed;
+    const bool closed = ::close(file.fd) == 0;
+    if (file.created && !(written && closed)) RemoveMade(path, file.status);
+    return written && closed;
+}
+
+PositionFileCalls& PositionFileSystemCalls() {
+    static PositionFileCalls calls{SystemOpen, SystemPwrite};
+    return calls;
 }
 
 }  // namespace quarnel

@@ -21,6 +21,7 @@ constexpr std::size_t kLongestDisplay = 23;
 struct OperatorLabel {
     std::string text;
     std::string fontName = "Terminal";
+    // Chosen on purpose: docs/decisions.md, "The design font before the first reset".
     double fontSize = 13.5;  // the window's design font until first reset
     bool operator==(const OperatorLabel&) const = default;
 };

@@ -28,6 +28,7 @@ void Calculator::EraseLast() {
         return;
     }
     std::string shorter = text.substr(0, n - 1);
+    // Chosen on purpose: docs/decisions.md, "Backspace never leaves a lone sign".
     // "-0" loses its last digit to a lone sign, which is no number.
     if (shorter == "-") shorter = "0";
     SetDisplay(std::move(shorter));
@@ -44,6 +45,7 @@ void Calculator::ToggleSign() {
         } else {
             text += '-';
         }
+        // Chosen on purpose: docs/decisions.md, "+/- refused beyond the range".
         // A tiny result such as 1E-320 would turn into a number beyond the
         // double range, which no operation could read back: refused.
         if (!std::isfinite(NumberFromText(text))) return;

@@ -49,6 +49,7 @@ void Calculator::ApplyReciprocal() {
 void Calculator::ApplyFactorial() {
     ImmediateFrame([this] {
         const double x = NumberFromText(display_);
+        // Chosen on purpose: docs/decisions.md, "Factorial of a negative or broken number".
         // Only a whole number of 0 or more has a factorial here.
         if (TextFromNumber(x).find('.') != std::string::npos || FloorOf(x) != x || x < 0) {
             ErrorEncounteredRoutine();

@@ -41,6 +41,7 @@ void Calculator::Calculate(std::string_view job) {
 }
 
 void Calculator::ArmingStep(std::string_view job) {
+    // Chosen on purpose: docs/decisions.md, "Arming keeps a result only while it shows".
     // The display becomes the argument when it holds a result, π or a random
     // number. "=" stays pending while a new number is typed, so a result is
     // only still shown while StartNew holds.

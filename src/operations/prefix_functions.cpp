@@ -104,6 +104,7 @@ Result Abs(const Argument& a) { return Number(std::fabs(a.x)); }
 double ExpDifference(double x) { return Subtract(Exponential(x), Exponential(Subtract(0, x))); }
 double ExpSum(double x) { return Add(Exponential(x), Exponential(Subtract(0, x))); }
 
+// Chosen on purpose: docs/decisions.md, "True values where the formula overflows".
 // Where the textbook formula overflows although the true value is finite,
 // the true value is shown; ordinary arguments keep the formula's last digit.
 template <typename Formula, typename Exact>

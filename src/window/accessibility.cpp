@@ -12,7 +12,9 @@
 #include <utility>
 
 #include "controls/keyboard_map.h"
+#include "controls/spoken_text.h"
 #include "core/tokens.h"
+#include "window/key_input.h"
 
 namespace quarnel {
 namespace {
@@ -20,13 +22,43 @@ namespace {
 // The role a widget of ours plays for a screen reader, kept on the widget
 // for the factory below.
 constexpr char kRoleProperty[] = "quarnelAccessibleRole";
+// A widget its parent does not list among its children: a screen reader
+// that walks the window (flat review, say all, the status bar command)
+// never comes upon it, while its own parent is still the window.
+constexpr char kUnlistedProperty[] = "quarnelUnlisted";
+
+class ListingWidget : public QAccessibleWidget {
+public:
+    using QAccessibleWidget::QAccessibleWidget;
+
+    int childCount() const override { return static_cast<int>(Listed().size()); }
+    QAccessibleInterface* child(int index) const override {
+        const QList<QAccessibleInterface*> listed = Listed();
+        return index >= 0 && index < listed.size() ? listed.at(index) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return static_cast<int>(Listed().indexOf(const_cast<QAccessibleInterface*>(child)));
+    }
+
+private:
+    QList<QAccessibleInterface*> Listed() const {
+        QList<QAccessibleInterface*> listed;
+        for (int i = 0; i < QAccessibleWidget::childCount(); ++i) {
+            QAccessibleInterface* child = QAccessibleWidget::child(i);
+            if (child && !(child->object() && child->object()->property(kUnlistedProperty).toBool())) {
+                listed << child;
+            }
+        }
+        return listed;
+    }
+};
 
 QAccessibleInterface* RoleFactory(const QString&, QObject* object) {
     auto* widget = qobject_cast<QWidget*>(object);
     if (!widget) return nullptr;
     const QVariant role = widget->property(kRoleProperty);
     if (!role.isValid()) return nullptr;
-    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+    return new ListingWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
 }
 
 void SetRole(QWidget& widget, QAccessible::Role role) { widget.setProperty(kRoleProperty, static_cast<int>(role)); }
@@ -34,22 +66,9 @@ void SetRole(QWidget& widget, QAccessible::Role role) { widget.setProperty(kRole
 // A key as speech reads it: "plus" rather than "+", which punctuation
 // settings would read as anything from nothing to "plus sign".
 QString KeyWord(char16_t code) {
-    const char* word = nullptr;
-    switch (code) {
-        case u'+': word = QT_TRANSLATE_NOOP("KeyWord", "plus"); break;
-        case u'-': word = QT_TRANSLATE_NOOP("KeyWord", "minus"); break;
-        case u'*': word = QT_TRANSLATE_NOOP("KeyWord", "asterisk"); break;
-        case u'/': word = QT_TRANSLATE_NOOP("KeyWord", "slash"); break;
-        case u'=': word = QT_TRANSLATE_NOOP("KeyWord", "equals"); break;
-        case u'^': word = QT_TRANSLATE_NOOP("KeyWord", "caret"); break;
-        case u'%': word = QT_TRANSLATE_NOOP("KeyWord", "percent"); break;
-        case u'.': word = QT_TRANSLATE_NOOP("KeyWord", "period"); break;
-        case u'#': word = QT_TRANSLATE_NOOP("KeyWord", "number sign"); break;
-        case u'&': word = QT_TRANSLATE_NOOP("KeyWord", "ampersand"); break;
-        case u'\b': word = QT_TRANSLATE_NOOP("KeyWord", "backspace"); break;
-        default: return QString(QChar(code)).toUpper();
-    }
-    return QCoreApplication::translate("KeyWord", word);
+    const std::string_view word = SpokenKey(code);
+    if (word.empty()) return QString(QChar(code)).toUpper();
+    return QCoreApplication::translate("KeyWord", word.data());
 }
 
 }  // namespace
@@ -61,11 +80,13 @@ void JoinAccessibilityBus() {
 }
 
 QString KeyDescription(std::string_view controlName, ModeAction mode) {
+    const bool decimalComma = LocaleHasDecimalComma();
     QStringList keys;
     for (const KeyRow& row : KeyRows()) {
         const bool reaches = mode == ModeAction::None ? row.control == controlName : row.mode == mode;
-        if (!reaches) continue;
+        if (!reaches || (row.decimalCommaOnly && !decimalComma)) continue;
         for (const char16_t code : row.codes) {
+            if (code > 127) continue;  // as in the tooltip: the ASCII key stands for ÷, × and ı
             const QString key = KeyWord(code);
             if (!keys.contains(key)) keys << key;  // a letter counts once, whatever its case
         }
@@ -78,11 +99,23 @@ QString KeyDescription(std::string_view controlName, ModeAction mode) {
                             : QCoreApplication::translate("ScreenReader", "keys: %1").arg(list);
 }
 
-QString SpokenDisplay(std::string_view text, const QString& shown) {
-    return text == tokens::kErrorText ? QCoreApplication::translate("ScreenReader", "error") : shown;
+QString SpokenDisplay(std::string_view text) {
+    if (text == tokens::kErrorText) return QCoreApplication::translate("ScreenReader", "error");
+    QStringList said;
+    for (const SpokenPiece& piece : SpokenNumber(text)) {
+        said << (piece.word ? QCoreApplication::translate("Spoken", piece.text.c_str())
+                            : QString::fromStdString(piece.text));
+    }
+    return said.join(' ');
 }
 
-ScreenReaderView::ScreenReaderView(QWidget& window) : window_(window), keypad_(new QWidget(&window)), notice_(nullptr) {
+QString SpokenLabel(std::string_view text) {
+    const std::string_view word = LabelWord(text);
+    return word.empty() ? QString() : QCoreApplication::translate("Spoken", word.data());
+}
+
+ScreenReaderView::ScreenReaderView(QWidget& window)
+    : window_(window), keypad_(new QWidget(&window)), notices_(new QWidget(&window)) {
     QAccessible::installFactory(RoleFactory);
     // Without this the window is a filler, and the screen reader has no
     // title to read.
@@ -91,16 +124,19 @@ ScreenReaderView::ScreenReaderView(QWidget& window) : window_(window), keypad_(n
     // Made before any control, the keypad lies under them all.
     keypad_->setObjectName("Keypad");
     window.installEventFilter(this);  // and follows the window's size
-    // The notification sits in a status bar, which keeps the screen reader
-    // from saying "notification" before every number. Neither is drawn.
-    auto* statusBar = new QWidget(&window);
-    SetRole(*statusBar, QAccessible::StatusBar);
-    statusBar->setGeometry(0, 0, 0, 0);
-    notice_ = new QWidget(statusBar);
-    notice_->setObjectName("ScreenReaderNotice");
-    SetRole(*notice_, QAccessible::Notification);
-    notice_->setGeometry(0, 0, 0, 0);
-    notice_->hide();
+    // The notifications sit in a status bar, which keeps the screen reader
+    // from saying "notification" before every number. Neither is drawn, and
+    // the window does not list the status bar: it carries nothing to read.
+    // A workaround for Debian 12: Qt 6.4 has no announcement event and Orca
+    // 43 speaks no announcement, but it does speak a notification that
+    // becomes showing, without moving the focus off the keys. Built against
+    // Qt 6.8 or later, a QAccessibleAnnouncementEvent on the display
+    // replaces the status bar and the notices.
+    SetRole(*notices_, QAccessible::StatusBar);
+    notices_->setObjectName("ScreenReaderNotices");
+    notices_->setProperty(kUnlistedProperty, true);
+    notices_->setGeometry(0, 0, 0, 0);
+    NameKeypad();
 }
 
 bool ScreenReaderView::eventFilter(QObject* watched, QEvent* event) {
@@ -109,22 +145,68 @@ bool ScreenReaderView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {
-    const QString spoken = SpokenDisplay(text, display.text());
-    display.setAccessibleName(spoken);
-    keypad_->setAccessibleName(QCoreApplication::translate("ScreenReader", "display %1").arg(spoken));
-    // One key can change the display more than once: the last text is
-    // announced, after the key's work is done.
-    if (pending_.isEmpty()) QTimer::singleShot(0, this, &ScreenReaderView::Announce);
-    pending_ = spoken;
+    display_ = SpokenDisplay(text);
+    display.setAccessibleName(display_);
+    Schedule();
+    displayWritten_ = true;
+    NameKeypad();
 }
 
+void ScreenReaderView::LabelChanged(std::string_view text) {
+    Schedule();
+    label_ = text;
+    NameKeypad();
+}
+
+void ScreenReaderView::ModeChanged(const QString& state) {
+    Schedule();
+    modes_ << state;
+}
+
+void ScreenReaderView::NameKeypad() {
+    const QString pending = SpokenLabel(label_);
+    keypad_->setAccessibleName(
+        pending.isEmpty() ? QCoreApplication::translate("ScreenReader", "display %1").arg(display_)
+                          : QCoreApplication::translate("ScreenReader", "display %1, %2").arg(display_, pending));
+}
+
+// One key can change the display and the label, more than once: what they
+// show when its work is done is announced.
+void ScreenReaderView::Schedule() {
+    if (std::exchange(scheduled_, true)) return;
+    labelBefore_ = label_;
+    QTimer::singleShot(0, this, &ScreenReaderView::Announce);
+}
+
+void ScreenReaderView::Release() {
+    if (--held_ == 0 && std::exchange(deferred_, false)) QTimer::singleShot(0, this, &ScreenReaderView::Announce);
+}
+
+// Each announcement is a notification that becomes showing, because Orca 43
+// speaks one as it shows, and drops name changes off the focus.
 void ScreenReaderView::Announce() {
-    const QString spoken = std::exchange(pending_, QString());
+    if (held_ > 0) {
+        deferred_ = true;
+        return;
+    }
+    scheduled_ = false;
+    QStringList parts;
+    if (std::exchange(displayWritten_, false)) parts << display_;
+    if (label_ != labelBefore_) parts << SpokenLabel(label_);
+    parts << std::exchange(modes_, {});
+    parts.removeAll(QString());
+    // Chosen on purpose: docs/decisions.md, "Only the window in use speaks".
     // Only the window in use speaks: not while it starts, nor from behind
     // another window.
-    if (spoken.isEmpty() || !window_.isActiveWindow()) return;
-    notice_->hide();
-    notice_->setAccessibleName(spoken);
+    if (parts.isEmpty() || !window_.isActiveWindow()) return;
+    // A notification of its own each time: the screen reader reads the name
+    // when it comes to the event, and a reused one would by then say the
+    // newer text twice. One it has not come to yet goes, unsaid.
+    delete notice_.data();
+    notice_ = new QWidget(notices_);
+    SetRole(*notice_, QAccessible::Notification);
+    notice_->setGeometry(0, 0, 0, 0);
+    notice_->setAccessibleName(parts.join(QStringLiteral(", ")));
     notice_->show();  // the screen reader speaks a notification as it shows
 }
 

@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <ctime>
 #include <random>
 #include <utility>
@@ -27,6 +28,7 @@
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
+#include "window/layout_style.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -69,15 +71,17 @@ std::uint64_t FreshSeed() {
 
 }  // namespace
 
+// Chosen on purpose: docs/decisions.md, "An ordinary window in the task bar".
 CalculatorWindow::CalculatorWindow(std::string positionFile)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      modeStyle_(std::make_unique<LayoutStyle>()),
       calculator_(host_, FreshSeed()),
       screenReader_(std::make_unique<ScreenReaderView>(*this)),
       placement_(*this, std::move(positionFile)) {
     setObjectName("Quarnel1");
     setWindowTitle("Quarnel");
     setFont(ScreenFont(kWindowFont.name, kWindowFont.points));
-    setFixedSize(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    KeepFixedSize();
     BuildControls();
     // Load: the position first, then the start-up state.
     placement_.Restore();
@@ -86,6 +90,17 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
+
+void CalculatorWindow::KeepFixedSize() {
+    const QSize size(TwipsToPixels(kClientWidth), TwipsToPixels(kClientHeight));
+    if (windowHandle()) {
+        // The window manager holds the size hints in the device pixels of the
+        // screen they were set on; Qt sends them again only when they change.
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    setFixedSize(size);
+}
 
 void CalculatorWindow::ChooseGlyphs() {
     if (std::exchange(glyphsChosen_, true)) return;
@@ -109,8 +124,9 @@ void CalculatorWindow::ChooseGlyphs() {
 }
 
 void CalculatorWindow::BuildControls() {
+    // Chosen on purpose: docs/decisions.md, "Keys go to the mode controls' own use".
     // The keys of every push button; a child of the window, it outlives them.
-    auto* keys = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
+    keys_ = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
         QWidget* widget = nullptr;
@@ -118,7 +134,7 @@ void CalculatorWindow::BuildControls() {
         const QString caption = Glyphs(c.caption, c.font.name);
         switch (c.kind) {
             case ControlKind::PushButton: {
-                auto* button = new KeyButton(screenReader_->keypad(), *keys);
+                auto* button = new KeyButton(screenReader_->keypad(), *keys_);
                 button->setText(caption);
                 button->setAutoDefault(false);
                 button->setToolTip(ToolTip(c));
@@ -132,12 +148,14 @@ void CalculatorWindow::BuildControls() {
             }
             case ControlKind::CheckBox: {
                 auto* box = new QCheckBox(caption, this);
+                box->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
                 widget = box;
                 break;
             }
             case ControlKind::OptionButton: {
                 auto* option = new QRadioButton(caption, this);
+                option->setStyle(modeStyle_.get());
                 (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
                 widget = option;
                 break;
@@ -194,7 +212,17 @@ void CalculatorWindow::BuildControls() {
 
 void CalculatorWindow::CopyDisplay() { CopyNumber(display_->text()); }
 
-void CalculatorWindow::PasteClipboard() { PasteNumber(calculator_); }
+// On X11 the owner is asked without waiting on it: the window paints and
+// takes Off and the ending signals meanwhile.
+void CalculatorWindow::PasteClipboard() {
+    if (!X11ClipboardRead::Applies()) {
+        PasteNumber(calculator_);
+        return;
+    }
+    clipboardRead_.Start([this](std::optional<X11ClipboardRead::Text> text) {
+        if (text) PasteUtf8(calculator_, text->utf8, text->ownCopy ? PasteSource::OwnCopy : PasteSource::Other);
+    });
+}
 
 // Ctrl+C copies the display and Ctrl+V or Shift+Insert pastes into it
 // wherever the focus is; the key still goes on to the widget and its key
@@ -202,9 +230,9 @@ void CalculatorWindow::PasteClipboard() { PasteNumber(calculator_); }
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->matches(QKeySequence::Copy)) {
+        if (keys_->Matches(*key, QKeySequence::Copy)) {
             CopyDisplay();
-        } else if (key->matches(QKeySequence::Paste)) {
+        } else if (keys_->Matches(*key, QKeySequence::Paste)) {
             PasteClipboard();
         }
     }
@@ -221,29 +249,38 @@ void CalculatorWindow::SavePosition() { placement_.Save(); }
 bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
+        // Moved to a screen of another scale, the window keeps its size in
+        // logical pixels, which that screen has in other device pixels.
+        connect(windowHandle(), &QWindow::screenChanged, this, &CalculatorWindow::KeepFixedSize);
         SetX11StartupId(*windowHandle(), startupId_);
         SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its
         // focus-stealing prevention has the last word.
         activateWindow();
+        // Chosen on purpose: docs/decisions.md, "Fonts chosen once, at the first show".
         // Fonts are looked up once the window is asked for and before it is
         // first painted (the paint comes with the window system's expose,
         // after what is posted now), as a bare Qt window resolves its fonts.
         QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseGlyphs, Qt::QueuedConnection);
-        // The icon's seven images are read once the window is up: task
-        // switchers and docks take it when it comes.
-        QTimer::singleShot(0, this, [this] {
-            // Every size a task switcher or dock asks for, so that none is scaled up.
-            QIcon icon;
-            for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
-                icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
-            }
-            setWindowIcon(icon);
-        });
     }
     // Where the platform paints before what was posted at the show
     // (offscreen), the first paint chooses them.
-    if (event->type() == QEvent::Paint) ChooseGlyphs();
+    if (event->type() == QEvent::Paint) {
+        ChooseGlyphs();
+        // The icon's seven images (and the image plugins) are read once the
+        // first frame is drawn: task switchers and docks take it when it comes.
+        if (!iconPosted_) {
+            iconPosted_ = true;
+            QTimer::singleShot(0, this, [this] {
+                // Every size a task switcher or dock asks for, so that none is scaled up.
+                QIcon icon;
+                for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
+                    icon.addFile(QStringLiteral(":/icons/quarnel-%1.png").arg(size), QSize(size, size));
+                }
+                setWindowIcon(icon);
+            });
+        }
+    }
     placement_.Notice(*event);
     return QWidget::event(event);
 }
@@ -257,20 +294,35 @@ void CalculatorWindow::closeEvent(QCloseEvent* event) {
     event->accept();
 }
 
+// The mode controls are set from here only by their keys, which leave the
+// focus where it is: the screen reader hears the new state from us.
 bool CalculatorWindow::WindowHost::DegreeSelected() const { return window_.degree_->isChecked(); }
 void CalculatorWindow::WindowHost::SelectDegree(bool degree) {
     (degree ? window_.degree_ : window_.radian_)->setChecked(true);
+    window_.screenReader_->ModeChanged(degree ? QCoreApplication::translate("ScreenReader", "degrees")
+                                              : QCoreApplication::translate("ScreenReader", "radians"));
 }
 int CalculatorWindow::WindowHost::InverseValue() const { return window_.inverse_->isChecked() ? 1 : 0; }
-void CalculatorWindow::WindowHost::SetInverseValue(int value) { window_.inverse_->setChecked(value == 1); }
+void CalculatorWindow::WindowHost::SetInverseValue(int value) {
+    window_.inverse_->setChecked(value == 1);
+    window_.screenReader_->ModeChanged(value == 1 ? QCoreApplication::translate("ScreenReader", "inverse on")
+                                                  : QCoreApplication::translate("ScreenReader", "inverse off"));
+}
 int CalculatorWindow::WindowHost::HyperbolicValue() const { return window_.hyperbolic_->isChecked() ? 1 : 0; }
-void CalculatorWindow::WindowHost::SetHyperbolicValue(int value) { window_.hyperbolic_->setChecked(value == 1); }
+void CalculatorWindow::WindowHost::SetHyperbolicValue(int value) {
+    window_.hyperbolic_->setChecked(value == 1);
+    window_.screenReader_->ModeChanged(value == 1 ? QCoreApplication::translate("ScreenReader", "hyperbolic on")
+                                                  : QCoreApplication::translate("ScreenReader", "hyperbolic off"));
+}
 
 // Paints what changed, the label just set among it; keys and clicks that
-// came meanwhile run after the operation, not inside it.
+// came meanwhile run after the operation, not inside it, and so does the
+// announcement of what the operation changes.
 void CalculatorWindow::WindowHost::ProcessPendingEvents() {
     InputDeferral deferral;
+    window_.screenReader_->Hold();
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    window_.screenReader_->Release();
 }
 
 std::int64_t CalculatorWindow::WindowHost::Now() const { return static_cast<std::int64_t>(std::time(nullptr)); }
@@ -285,6 +337,7 @@ void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
         ChosenGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
     window_.operatorLabel_->setFont(drawn.font);
     window_.operatorLabel_->setText(drawn.text);
+    window_.screenReader_->LabelChanged(label.text);
 }
 
 }  // namespace quarnel

@@ -14,14 +14,17 @@
 #include "core/calculator.h"
 #include "core/host.h"
 #include "window/window_placement.h"
+#include "window/x11_clipboard.h"
 
 class QCheckBox;
+class QStyle;
 class QLabel;
 class QRadioButton;
 
 namespace quarnel {
 
 class ScreenReaderView;
+class KeyInput;
 
 class CalculatorWindow : public QWidget {
     Q_OBJECT
@@ -71,6 +74,9 @@ private:
     };
 
     void BuildControls();
+    // The client area's fixed size, its size hints set again for the screen
+    // the window stands on.
+    void KeepFixedSize();
     // Gives each caption a font that has its glyphs, and chooses those of
     // every operator label text.
     void ChooseGlyphs();
@@ -79,10 +85,13 @@ private:
     // host: the members are destroyed in reverse order, so the controls go
     // first, while the engine and the host still stand.
     WindowHost host_{*this};
+    // The mode controls' style: it outlives them.
+    std::unique_ptr<QStyle> modeStyle_;
     Calculator calculator_;
     std::unique_ptr<ScreenReaderView> screenReader_;
     std::map<std::string_view, std::unique_ptr<QWidget>> controls_;
     QLabel* display_ = nullptr;
+    KeyInput* keys_ = nullptr;  // the state of the keys all push buttons share
     QLabel* operatorLabel_ = nullptr;
     QRadioButton* degree_ = nullptr;
     QRadioButton* radian_ = nullptr;
@@ -92,8 +101,11 @@ private:
     bool glyphsChosen_ = false;
     std::string startupId_;
     bool shown_ = false;
+    bool iconPosted_ = false;
     // Where the window opens, and the place it saves when it closes.
     WindowPlacement placement_;
+    // A paste under way on X11; it goes before the engine it types into.
+    X11ClipboardRead clipboardRead_;
 };
 
 }  // namespace quarnel

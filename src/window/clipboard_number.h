@@ -3,7 +3,10 @@
 // The display's number on the system clipboard, and a number from it.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include "controls/paste_text.h"
 
 namespace quarnel {
 
@@ -20,5 +23,7 @@ void CopyNumber(const QString& display);
 // QLocale; false, with nothing changed, when it is none. A text longer
 // than kLongestPaste is refused before it is even converted.
 bool PasteNumber(Calculator& calculator);
+// The same for a text already read (UTF-8).
+bool PasteUtf8(Calculator& calculator, const QByteArray& utf8, PasteSource source);
 
 }  // namespace quarnel

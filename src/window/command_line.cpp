@@ -5,18 +5,22 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "window/translations.h"
+#include "window/window_system.h"
 
 namespace quarnel {
 namespace {
 
 // What QGuiApplication, QApplication and the xcb platform read themselves
-// besides -platform and -display: accepted here and left to them.
+// besides -platform and -display: accepted here and left to them. A copy by
+// hand, since Qt 6.4 reads its options in private code and lists them
+// nowhere a program can ask; it follows Qt 6.4's sources. An option a later
+// Qt adds is refused here as unknown until it is added; a Qt that hands its
+// option list to QCommandLineParser would replace the copy.
 constexpr const char* kQtOptionsWithValue[] = {
     "platformpluginpath", "platformtheme", "plugin",  "qwindowgeometry", "geometry",   "qwindowicon", "icon",
     "qwindowtitle",       "title",         "session", "style",           "stylesheet", "name",        "visual",
@@ -56,27 +60,6 @@ std::vector<std::string> InQtsForm(int argc, char** argv) {
         arguments.emplace_back(name.substr(equals + 1));
     }
     return arguments;
-}
-
-// Set, and not to the empty text, which means nothing to anyone.
-bool IsSet(const char* variable) {
-    const char* value = std::getenv(variable);
-    return value != nullptr && *value != '\0';
-}
-
-QByteArray startFailure;  // made while the translations are installed
-QtMessageHandler qtsHandler = nullptr;
-
-void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (type != QtFatalMsg) {
-        qtsHandler(type, context, message);
-        return;
-    }
-    // Qt's own words first: they name the plugins there are.
-    qtsHandler(QtCriticalMsg, context, message);
-    std::fputs(startFailure.constData(), stderr);
-    std::fflush(stderr);
-    std::_Exit(1);
 }
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
@@ -140,24 +123,6 @@ Choice Parse() {
     return {std::nullopt, parser.isSet(platform), parser.isSet(display)};
 }
 
-std::optional<int> ChooseWindowSystem(const Choice& choice) {
-    if (!IsSet("QT_QPA_PLATFORM")) qunsetenv("QT_QPA_PLATFORM");
-    const bool platformChosen = choice.platformNamed || IsSet("QT_QPA_PLATFORM");
-    const bool x11 = choice.displayNamed || IsSet("DISPLAY");
-    const bool wayland = IsSet("WAYLAND_DISPLAY");
-    if (!platformChosen && !x11 && !wayland) {
-        Complain(QCoreApplication::translate("quarnel",
-                                             "needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, "
-                                             "and no -platform or -display is given"));
-        return 1;
-    }
-    // The saved position needs a window system that lets a program place its
-    // window: on Wayland, go through XWayland unless the user chose otherwise.
-    // -display names an X server, so it means xcb too.
-    if (!platformChosen && (choice.displayNamed || (wayland && x11))) qputenv("QT_QPA_PLATFORM", "xcb");
-    return std::nullopt;
-}
-
 }  // namespace
 
 std::optional<int> ReadCommandLine(int& argc, char**& argv, Translations& translations) {
@@ -178,19 +143,13 @@ std::optional<int> ReadCommandLine(int& argc, char**& argv, Translations& transl
     translations.Install();
     QCoreApplication::setApplicationName(QStringLiteral("quarnel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(QUARNEL_VERSION));
-    startFailure = QStringLiteral("quarnel: %1\n")
-                       .arg(QCoreApplication::translate(
-                           "quarnel",
-                           "the window system could not be started: no such platform plugin, or no display "
-                           "server where DISPLAY, WAYLAND_DISPLAY or -display point"))
-                       .toLocal8Bit();
     const Choice choice = Parse();
     if (choice.exitStatus) return choice.exitStatus;
-    return ChooseWindowSystem(choice);
+    if (const std::optional<QString> complaint = ChooseWindowSystem(choice.platformNamed, choice.displayNamed)) {
+        Complain(*complaint);
+        return 1;
+    }
+    return std::nullopt;
 }
-
-void GuardWindowSystemStart() { qtsHandler = qInstallMessageHandler(EndOnFatal); }
-
-void WindowSystemStarted() { qInstallMessageHandler(qtsHandler); }
 
 }  // namespace quarnel

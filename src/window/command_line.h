@@ -11,7 +11,7 @@ namespace quarnel {
 class Translations;
 
 // Reads the options on a QCoreApplication of its own, which is gone again
-// when this returns, and picks the window system. Returns the exit status
+// when this returns, and picks the window system (ChooseWindowSystem). Returns the exit status
 // when the program ends here: 0 after --help or --version, 2 after an
 // unknown option, an option without its value or an argument, 1 when no
 // display is named anywhere. Qt's own options (-platform, -display, -style,
@@ -21,11 +21,5 @@ class Translations;
 // empty QT_QPA_PLATFORM, DISPLAY or WAYLAND_DISPLAY counts as unset. The
 // messages speak the language of `translations`.
 std::optional<int> ReadCommandLine(int& argc, char**& argv, Translations& translations);
-
-// From here until WindowSystemStarted, a window system that cannot start
-// (no such platform plugin, no X server at the display) ends the program
-// with a message and status 1, where Qt itself would abort.
-void GuardWindowSystemStart();
-void WindowSystemStarted();
 
 }  // namespace quarnel

@@ -34,6 +34,10 @@ extern "C" void NoteEndingSignal(int) {
 void CatchEndingSignals() {
     if (installed) return;
     installed = true;
+    // A closed pipe behind stderr (quarnel 2>&1 | less, then q) would end the
+    // program at Qt's next warning, and the place with it: the write fails
+    // instead. Quarnel starts no program that would inherit this.
+    ::signal(SIGPIPE, SIG_IGN);
     if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     for (const int signal : kEndingSignals) {
         struct sigaction previous {};

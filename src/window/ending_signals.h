@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
+// Chosen on purpose: docs/decisions.md, "Ending signals end cleanly".
 // SIGTERM (kill, and a session manager at logout), SIGHUP (the terminal
 // closed) and SIGINT (Ctrl+C there) end the program with status 0 whenever
 // they come. They are caught from the program's first own instruction on,
@@ -7,6 +8,7 @@
 // only notes the signal and writes a byte to a pipe. Before there is a
 // window the start looks at the note between its steps and ends there;
 // once there is one, SessionEnd reads the pipe and closes it as Off does.
+// SIGPIPE is ignored: a write to a closed stderr fails and ends nothing.
 #pragma once
 
 namespace quarnel {

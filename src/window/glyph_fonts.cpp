@@ -125,6 +125,7 @@ void InstallFontSubstitutes() {
 
 QFont ScreenFont(std::string_view name, double points, int weight) {
     QFont font(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
+    // Chosen on purpose: docs/decisions.md, "Layout pixels, not points".
     // Sized in the layout's pixels (a point is 20 twips), not by the font
     // DPI: where that differs from the screen's scale, fonts sized in points
     // would outgrow the controls.

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMenu>
@@ -34,6 +35,10 @@ bool IsModifier(int key) {
         default: return false;
     }
 }
+
+// Every accent key of the layouts, from the grave to the long solidus and
+// the gaps Qt leaves between them.
+bool IsDeadKey(int key) { return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay; }
 
 bool OpensMenu(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Menu) return true;
@@ -66,6 +71,7 @@ std::optional<std::uint16_t> CharacterCode(const QKeyEvent& event) {
     return code;
 }
 
+// Chosen on purpose: docs/decisions.md, "The comma is the point only in comma locales".
 bool LocaleHasDecimalComma() { return QLocale().decimalPoint() == QStringLiteral(","); }
 
 void PopUpActionsMenu(QWidget& widget) {
@@ -81,23 +87,49 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
-    // A button clicks on the release of a Space whose press it saw, so the
-    // press alone is taken up.
-    if (std::exchange(deadCircumflex_, false) && (key == Qt::Key_Space || key == Qt::Key_Dead_Circumflex)) {
+    // Space cancels the accent or forms it alone, as the same dead key again
+    // does; another dead key starts a wait of its own. A button clicks on the
+    // release of a Space whose press it saw, so the press alone is taken up.
+    if (const int waiting = std::exchange(deadKey_, 0); waiting != 0 && (key == Qt::Key_Space || key == waiting)) {
         return true;
     }
     if (OpensMenu(event)) {
         MenuRequested();
         return true;
     }
-    if (key == Qt::Key_Dead_Circumflex) {
-        // At once: what the dead key would form with Space is the caret.
-        KeyPressed(calculator_, '^');
-        deadCircumflex_ = true;
+    if (IsDeadKey(key)) {
+        // Chosen on purpose: docs/decisions.md, "The dead circumflex is xⁿ at once".
+        // At once: what the circumflex would form with Space is the caret;
+        // no other accent has a key in the map.
+        if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
+        deadKey_ = key;
         return false;
     }
-    if (const auto code = CharacterCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
+    auto code = CharacterCode(event);
+    if (code && IsLetterOfAnotherScript(*code)) {
+        // The letter the key has in Latin, as shortcuts take it.
+        const auto latin = layoutKeys_.LatinLetter(event);
+        const bool control = event.modifiers() & Qt::ControlModifier;
+        code = latin ? std::optional<std::uint16_t>(control ? *latin - 'a' + 1 : *latin) : std::nullopt;
+    }
+    if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
+}
+
+void KeyInput::Commit(const QString& text) {
+    deadKey_ = 0;
+    for (const QChar c : text) KeyPressed(calculator_, c.unicode(), LocaleHasDecimalComma());
+}
+
+bool KeyInput::Matches(const QKeyEvent& event, QKeySequence::StandardKey key) {
+    if (event.matches(key)) return true;
+    // Qt gives a letter of another script where the keymap has no Latin layout.
+    const int letter = event.key();
+    if (letter > 0xffff || !IsLetterOfAnotherScript(static_cast<char16_t>(letter))) return false;
+    const auto latin = layoutKeys_.LatinLetter(event);
+    if (!latin) return false;
+    const QKeyEvent asLatin(event.type(), Qt::Key_A + (*latin - 'a'), event.modifiers());
+    return asLatin.matches(key);
 }
 
 void KeyInput::MenuRequested() {
@@ -105,7 +137,25 @@ void KeyInput::MenuRequested() {
     if (!QApplication::activePopupWidget()) openMenu_();
 }
 
-void KeyInput::Reset() { deadCircumflex_ = false; }
+void KeyInput::Reset() { deadKey_ = 0; }
+
+KeyButton::KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {
+    // So that Compose and input methods send what they form here.
+    setAttribute(Qt::WA_InputMethodEnabled);
+}
+
+QVariant KeyButton::inputMethodQuery(Qt::InputMethodQuery query) const {
+    // Asked again as each key is pressed: a dead key stays the buttons' own.
+    if (query == Qt::ImEnabled) return input_.TakesInputMethod();
+    if (query == Qt::ImHints) return int(Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+    return QPushButton::inputMethodQuery(query);
+}
+
+void KeyButton::inputMethodEvent(QInputMethodEvent* event) {
+    // Only what is committed counts; a sequence being formed shows nowhere.
+    if (!event->commitString().isEmpty()) input_.Commit(event->commitString());
+    event->accept();
+}
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
     if (input_.Press(*event)) {

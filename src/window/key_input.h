@@ -1,17 +1,22 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // How typed keys reach the keyboard map from the push buttons: the
-// character a key types, the dead circumflex of German and French layouts
-// taken as "^", the comma of a decimal-comma locale, and the keys that open
-// the display's menu.
+// character a key types, the dead keys of the layouts (the circumflex taken
+// as "^", the key that completes any of them taken up), what an input method
+// forms, the comma of a decimal-comma locale, and the keys that open the
+// display's menu.
 #pragma once
 
+#include <QKeySequence>
 #include <QObject>
 #include <QPushButton>
 #include <cstdint>
 #include <functional>
 #include <optional>
 
+#include "window/layout_keys.h"
+
+class QInputMethodEvent;
 class QKeyEvent;
 
 namespace quarnel {
@@ -28,9 +33,10 @@ bool LocaleHasDecimalComma();
 // the menu to close; Escape closes it and the focus goes back where it was.
 void PopUpActionsMenu(QWidget& widget);
 
-// The key state all push buttons share. Push buttons take no input method,
-// so a dead key arrives bare and the key that would complete it (Space, or
-// the dead key again) would press the focused button.
+// The key state all push buttons share. Dead keys are left to the buttons
+// rather than the input method, so they arrive bare and the key that would
+// complete one (Space, or the dead key again) would press the focused button;
+// Compose sequences and other input methods give their character whole.
 class KeyInput : public QObject {
 public:
     KeyInput(QObject* parent, Calculator& calculator, std::function<void()> openMenu);
@@ -43,21 +49,34 @@ public:
     void MenuRequested();
     // The focus moved: a dead key waits no longer.
     void Reset();
+    // What an input method or Compose sequence formed, each character as
+    // if typed.
+    void Commit(const QString& text);
+    // The event is that standard key, also where the layout types a letter of
+    // another script on it.
+    bool Matches(const QKeyEvent& event, QKeySequence::StandardKey key);
+    // The input method may take the key being pressed: not a dead key, and
+    // only where dead keys can be told before it sees them (X11).
+    bool TakesInputMethod() const { return layoutKeys_.Watching() && !layoutKeys_.DeadKeyPressed(); }
 
 private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
-    bool deadCircumflex_ = false;  // waiting for the key that would complete it
+    LayoutKeys layoutKeys_;
+    int deadKey_ = 0;  // the dead key waiting for the key that would complete it
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
 // the toolkit's own handling; only the keys KeyInput uses up stop there.
 class KeyButton : public QPushButton {
 public:
-    KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {}
+    KeyButton(QWidget* parent, KeyInput& input);
+
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 

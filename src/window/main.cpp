@@ -10,23 +10,43 @@
 #include "window/command_line.h"
 #include "window/ending_signals.h"
 #include "window/glyph_fonts.h"
+#include "window/scale_variables.h"
 #include "window/session_end.h"
 #include "window/translations.h"
+#include "window/window_system.h"
 #include "window/x11_desktop.h"
 
 namespace {
 
 // Before the initialisers of every library, Qt's among them: from here on
-// an ending signal ends the program with status 0.
+// an ending signal ends the program with status 0. Qt's libraries take
+// tens of milliseconds to load and initialise before main, and a kill
+// then would end the program with 143; the executable's .preinit_array
+// runs ahead of every shared library's initialiser. Only a launcher that
+// blocks the signals before the loader maps Qt would close the gap left
+// while Qt is being mapped.
 void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(); }
 [[gnu::section(".preinit_array"), gnu::used]] constexpr auto kCatchFirst = &CatchEndingSignalsFirst;
 
 }  // namespace
 
+// The order of the steps matters: each one reads or writes the environment
+// that a later one, or Qt, reads.
+//  - The command line chooses the window system by writing QT_QPA_PLATFORM;
+//    TakeStartupId reads it (a Wayland token serves only under xcb).
+//  - The startup id is taken before QApplication, whose xcb platform reads
+//    and clears DESKTOP_STARTUP_ID as it starts.
+//  - QT_LINUX_ACCESSIBILITY_ALWAYS_ON is read as the platform starts, so it
+//    is set before the application object is made; the guard on the window
+//    system's start covers only that making.
+//  - The desktop file name comes before the window, which hands it to the
+//    window system as it is made; the translators and font substitutes
+//    need the application object and come before the window reads them.
 int main(int argc, char** argv) {
-    quarnel::CatchEndingSignals();
+    quarnel::CatchEndingSignals();  // a second call does nothing where .preinit_array ran
     quarnel::Translations translations;
     if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translations)) return *status;
+    quarnel::DropUnusableScaleVariables(translations);
     std::string startupId = quarnel::TakeStartupId();  // before Qt takes it out of the environment
     if (quarnel::EndingSignalArrived()) return 0;
     quarnel::GuardWindowSystemStart();

@@ -29,4 +29,9 @@ void Translations::Install() {
     if (!qt_.isEmpty()) QCoreApplication::installTranslator(&qt_);
 }
 
+QString Translations::Translate(const char* context, const char* text) const {
+    const QString translated = quarnel_.translate(context, text);
+    return translated.isEmpty() ? QString::fromUtf8(text) : translated;
+}
+
 }  // namespace quarnel

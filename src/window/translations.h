@@ -23,6 +23,9 @@ public:
     explicit Translations(const QStringList& languages = QLocale::system().uiLanguages());
     // Into the application that exists now: each new one needs it again.
     void Install();
+    // Before any application exists, where QCoreApplication::translate has
+    // no translators yet (the text marked with QT_TRANSLATE_NOOP).
+    QString Translate(const char* context, const char* text) const;
 
 private:
     QTranslator quarnel_;

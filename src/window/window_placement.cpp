@@ -5,7 +5,6 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QSizeF>
 #include <QWidget>
 #include <QWindow>
 #include <utility>
@@ -14,6 +13,7 @@
 #include "controls/controls.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "window/screen_scale.h"
 #include "window/x11_desktop.h"
 
 namespace quarnel {
@@ -28,15 +28,15 @@ constexpr int kSettleMilliseconds = 250;
 // to be of a common size.
 constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
-// Each screen's room for windows: what Qt knows of it, less what the window
-// manager keeps for panels and docks.
+constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
+
+// Each screen's room for windows: what Qt knows of it, less what the
+// window manager and the panels keep for themselves.
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
-    // One screen's available geometry is the work area already.
-    const bool several = QGuiApplication::screens().size() > 1;
     for (const QScreen* screen : QGuiApplication::screens()) {
         QRect a = screen->availableGeometry();
-        if (const auto work = several ? X11WorkArea(*screen) : std::nullopt) {
+        if (const auto work = X11WorkArea(*screen)) {
             if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
         }
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
@@ -44,41 +44,35 @@ std::vector<ScreenRect> AvailableAreas() {
     return areas;
 }
 
+// Chosen on purpose: docs/decisions.md, "Native Wayland places and saves nothing".
 // Native Wayland tells a window nothing of its place, and lets it ask for
 // none: what Qt reports there is meaningless (-30,-3 under mutter).
 bool PlaceKnown() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
 
-// Device pixels to a logical pixel, the same at saving and at opening so
-// that the twips read back as the pixel they were saved from.
-double Scale() {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen ? screen->devicePixelRatio() : 1.0;
+// On X11 the window manager maps the window once it has framed it. Until
+// then (a busy or a stopped window manager) there is no frame, and the
+// client's corner would be taken for it, a title bar lower.
+bool FrameKnown(const QWidget& window) {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return true;
+    return window.windowHandle() && window.windowHandle()->isExposed();
 }
 
+// Device pixels to a logical pixel, the same at saving and at opening so
+// that the twips read back as the pixel they were saved from.
+double Scale() { return DeviceRatio(QGuiApplication::primaryScreen()); }
+
 // Between logical and device pixels, about the corner of the screen the
-// point lies on (Qt scales each screen's geometry about its own corner).
+// point lies on.
 const QScreen* ScreenAt(QPoint p, bool device) {
     for (const QScreen* screen : QGuiApplication::screens()) {
-        const QRect g = screen->geometry();
-        const QRect on = device ? QRect(g.topLeft(), (QSizeF(g.size()) * screen->devicePixelRatio()).toSize()) : g;
-        if (on.contains(p)) return screen;
+        if ((device ? DeviceGeometry(*screen) : screen->geometry()).contains(p)) return screen;
     }
     return QGuiApplication::primaryScreen();
 }
 
-QPoint DeviceFromLogical(QPoint logical) {
-    const QScreen* screen = ScreenAt(logical, false);
-    if (!screen) return logical;
-    const QPoint origin = screen->geometry().topLeft();
-    return origin + (logical - origin) * screen->devicePixelRatio();
-}
+QPoint DeviceFromLogical(QPoint logical) { return DevicePoint(ScreenAt(logical, false), logical); }
 
-QPoint LogicalFromDevice(QPoint device) {
-    const QScreen* screen = ScreenAt(device, true);
-    if (!screen) return device;
-    const QPoint origin = screen->geometry().topLeft();
-    return origin + (device - origin) / screen->devicePixelRatio();
-}
+QPoint LogicalFromDevice(QPoint device) { return LogicalPoint(ScreenAt(device, true), device); }
 
 }  // namespace
 
@@ -124,10 +118,13 @@ void WindowPlacement::Notice(const QEvent& event) {
         case QEvent::Move:
         case QEvent::Resize:
         case QEvent::WindowStateChange:
-            // Qt's own title bar on native Wayland has a maximise button
-            // whatever the window asks for: the fixed window stays as it is.
-            if (!PlaceKnown() && (window_.windowState() & Qt::WindowMaximized)) {
-                window_.setWindowState(window_.windowState() & ~Qt::WindowMaximized);
+            // A window of fixed size has nothing to fill a larger one with:
+            // a maximised or full-screen state that a window manager grants
+            // all the same (xfwm4, KWin, fluxbox, openbox) or that the
+            // maximise button of Qt's own title bar on native Wayland asks
+            // for is undone, and the window manager puts the frame back.
+            if (const Qt::WindowStates state = window_.windowState(); state & kLargerStates) {
+                window_.setWindowState(state & ~kLargerStates);
             }
             if (window_.isVisible()) settle_.start();
             break;
@@ -149,6 +146,10 @@ WindowFrame WindowPlacement::Frame() const {
 
 void WindowPlacement::FrameSettled() {
     if (!InNormalState()) return;
+    if (!FrameKnown(window_)) {
+        settle_.start();  // looked at again until the window manager has framed it
+        return;
+    }
     const WindowFrame frame = Frame();
     if (opening_) {
         // The saved place was checked against a guessed decoration: check it
@@ -170,8 +171,15 @@ void WindowPlacement::Save() const {
     // A place that can't be known is not saved: the file keeps the last
     // one that could be.
     if (!PlaceKnown()) return;
-    // Maximised, full screen or minimised, the window is not where it reopens.
-    const QPoint frame = InNormalState() || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
+    // Chosen on purpose: docs/decisions.md, "Closed maximised, the normal place is kept".
+    // Maximised, full screen or minimised, the window is not where it
+    // reopens; not yet framed, it is where it was asked to be.
+    const bool here = InNormalState() && FrameKnown(window_);
+    // At the design place and never framed, no frame was ever known: the
+    // next start opens at the design place again without a file.
+    if (!here && !normalFrame_ && !FrameKnown(window_)) return;
+    const QPoint frame = here || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
+    // Chosen on purpose: docs/decisions.md, "The place is the frame's device pixel".
     // A file that cannot be written is passed over: closing goes on.
     const double scale = Scale();
     WritePositionFile(positionFile_, {DeviceToTwips(frame.y(), scale), DeviceToTwips(frame.x(), scale)});

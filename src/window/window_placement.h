@@ -46,8 +46,9 @@ private:
     // The saved place in device pixels, until the window first shows there.
     std::optional<QPoint> exactFrame_;
     // The frame's place, in device pixels, the last time the window stood
-    // still in its normal state: where it reopens when closed maximised,
-    // full screen or minimised.
+    // still in its normal state (at first the saved one asked for): where it
+    // reopens when closed maximised, full screen, minimised or before the
+    // window manager framed it.
     std::optional<QPoint> normalFrame_;
     QTimer settle_;
 };

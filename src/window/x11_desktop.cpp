@@ -2,13 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "window/x11_desktop.h"
 
-#include <xcb/xcb.h>
-
 #include <QGuiApplication>
 #include <QPointer>
 #include <QScreen>
-#include <QSizeF>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <map>
@@ -17,20 +15,14 @@
 #include <string_view>
 #include <vector>
 
+#include "controls/struts.h"
+#include "window/screen_scale.h"
+#include "window/x11_connection.h"
+
 namespace quarnel {
 namespace {
 
-struct FreeReply {
-    void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-xcb_connection_t* Connection() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
+xcb_connection_t* Connection() { return X11Connection(); }
 
 // An atom stands as long as the server does, so each is interned once for
 // the connection; the application watched as well, since a new one may
@@ -110,6 +102,64 @@ std::optional<QMargins> AncestorMargins(xcb_connection_t* c, xcb_window_t window
                     outer.bottom() - client.bottom());
 }
 
+// A property of 32-bit values of the type, none where the window has gone.
+std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_get_property_cookie_t cookie) {
+    xcb_generic_error_t* error = nullptr;
+    const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(c, cookie, &error));
+    std::free(error);
+    std::vector<std::uint32_t> values;
+    if (!reply || reply->format != 32) return values;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
+    return values;
+}
+
+// The struts of the docks and panels: of the windows the window manager
+// manages, and of the root's mapped children of the dock type, which some
+// leave out of the list. All asked for at once, then read.
+std::vector<Strut> DockStruts(xcb_connection_t* c, xcb_window_t root) {
+    const auto get = [c](xcb_window_t w, xcb_atom_t name, xcb_atom_t type, std::uint32_t length) {
+        return xcb_get_property(c, 0, w, name, type, 0, length);
+    };
+    std::vector<xcb_window_t> windows;
+    for (const std::uint32_t w : Cardinals(c, get(root, Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 4096))) {
+        windows.push_back(w);
+    }
+    const xcb_atom_t dock = Atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
+    if (const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)); tree) {
+        const xcb_window_t* children = xcb_query_tree_children(tree.get());
+        const int count = xcb_query_tree_children_length(tree.get());
+        std::vector<xcb_get_property_cookie_t> types;
+        std::vector<xcb_get_window_attributes_cookie_t> attributes;
+        for (int i = 0; i < count; ++i) {
+            types.push_back(get(children[i], Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 16));
+            attributes.push_back(xcb_get_window_attributes(c, children[i]));
+        }
+        for (int i = 0; i < count; ++i) {
+            const std::vector<std::uint32_t> type = Cardinals(c, types[i]);
+            xcb_generic_error_t* error = nullptr;
+            const Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c, attributes[i], &error));
+            std::free(error);
+            const bool isDock = std::find(type.begin(), type.end(), dock) != type.end();
+            if (isDock && a && a->map_state == XCB_MAP_STATE_VIEWABLE &&
+                std::find(windows.begin(), windows.end(), children[i]) == windows.end()) {
+                windows.push_back(children[i]);
+            }
+        }
+    }
+    std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
+    for (const xcb_window_t w : windows) {
+        cookies.emplace_back(get(w, Atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 12),
+                             get(w, Atom(c, "_NET_WM_STRUT"), XCB_ATOM_CARDINAL, 4));
+    }
+    std::vector<Strut> struts;
+    for (const auto& [partial, old] : cookies) {
+        const std::vector<std::uint32_t> p = Cardinals(c, partial), o = Cardinals(c, old);
+        if (const auto strut = StrutFromValues(p.empty() ? o : p)) struts.push_back(*strut);
+    }
+    return struts;
+}
+
 }  // namespace
 
 std::optional<WindowFrame> X11Frame(const QWindow& window) {
@@ -129,12 +179,11 @@ std::optional<WindowFrame> X11Frame(const QWindow& window) {
     // Native pixels to logical ones, scaled about the screen's corner as the
     // toolkit scales its own geometry.
     const QScreen* screen = window.screen();
-    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
-    const QPoint origin = screen ? screen->geometry().topLeft() : QPoint();
+    const qreal ratio = DeviceRatio(screen);
     const QPoint corner = client.topLeft() - QPoint(margins->left(), margins->top());
     auto scaled = [ratio](int v) { return qRound(v / ratio); };
     return WindowFrame{
-        origin + (corner - origin) / ratio,
+        LogicalPoint(screen, corner),
         QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom())),
         corner};
 }
@@ -157,9 +206,7 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
                      static_cast<int>(v[i + 3]));
     };
     // The screen as the server has it, in device pixels about its corner.
-    const qreal ratio = screen.devicePixelRatio();
-    const QRect logical = screen.geometry();
-    const QRect device(logical.topLeft(), (QSizeF(logical.size()) * ratio).toSize());
+    const QRect device = DeviceGeometry(screen);
     const std::vector<std::uint32_t> current = cardinals("_NET_CURRENT_DESKTOP");
     const std::uint32_t desktop = current.empty() ? 0 : current.front();
     // One area for each monitor: the one that covers most of this screen.
@@ -173,10 +220,20 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
         const std::vector<std::uint32_t> all = cardinals("_NET_WORKAREA");
         if (all.size() >= 4 * (desktop + 1)) area = rect(all, 4 * desktop).intersected(device);
     }
+    // Less the docks' own struts, which some window managers leave out of
+    // the work area where a panel stands on one of several monitors.
+    const xcb_screen_t* x = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    const ScreenRect usable = UsableArea({device.x(), device.y(), device.width(), device.height()},
+                                         x->width_in_pixels, x->height_in_pixels, DockStruts(c, root));
+    const QRect free(usable.x, usable.y, usable.width, usable.height);
+    if (area.isEmpty()) {
+        area = free;
+    } else if (const QRect both = area.intersected(free); !both.isEmpty()) {
+        area = both;
+    }
     if (area.isEmpty()) return std::nullopt;
-    const QPoint origin = logical.topLeft();
-    const QPoint topLeft = origin + (area.topLeft() - origin) / ratio;
-    const QPoint bottomRight = origin + (area.topLeft() + QPoint(area.width(), area.height()) - origin) / ratio;
+    const QPoint topLeft = LogicalPoint(&screen, area.topLeft());
+    const QPoint bottomRight = LogicalPoint(&screen, area.topLeft() + QPoint(area.width(), area.height()));
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 

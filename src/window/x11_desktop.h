@@ -28,11 +28,13 @@ struct WindowFrame {
 // reparenting nor that of _NET_FRAME_EXTENTS matters; nothing off X11.
 std::optional<WindowFrame> X11Frame(const QWindow& window);
 
-// The work area the window manager publishes (_GTK_WORKAREAS_Dn for the
-// current desktop where it is set, else _NET_WORKAREA) on the screen, in
-// logical pixels. With several monitors Qt's available geometry is the
-// whole monitor, panels and docks included. Nothing off X11, where the
-// window manager publishes none, or where none of it lies on the screen.
+// The screen's room for windows, in logical pixels: the work area the
+// window manager publishes (_GTK_WORKAREAS_Dn for the current desktop where
+// it is set, else _NET_WORKAREA), less the struts of the docks and panels
+// that stand on this monitor (_NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT),
+// which xfwm4 and KWin leave in it with several monitors. With several
+// monitors Qt's available geometry is the whole monitor, panels and docks
+// included. Nothing off X11.
 std::optional<QRect> X11WorkArea(const QScreen& screen);
 
 // Puts the frame of a window not yet mapped at a corner in device pixels,
@@ -47,6 +49,9 @@ std::string TakeStartupId();
 
 // Ties a window not yet mapped to the launch that started it, so that the
 // window manager's focus-stealing prevention counts it as that launch's.
+// Set by hand on the window itself: Qt 6.4's xcb platform sets the id only
+// on its hidden client leader, where not every window manager of Debian 12
+// looks for it. A Qt that sets it on each top-level window replaces this.
 void SetX11StartupId(const QWindow& window, const std::string& id);
 
 // Names the desktop entry the window belongs to, from the application's

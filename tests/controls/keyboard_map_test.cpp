@@ -35,6 +35,8 @@ TEST_P(KeyMap, RunsWhatItsButtonOrModeControlRuns) {
 INSTANTIATE_TEST_SUITE_P(
     EveryCode, KeyMap,
     ::testing::Values(KeyCase{43, "CAdd"}, KeyCase{45, "CSubstract"}, KeyCase{42, "CMultiply"}, KeyCase{47, "CDivide"},
+                      KeyCase{0xD7, "CMultiply"}, KeyCase{0xF7, "CDivide"}, KeyCase{0x131, "OInverse"},
+                      KeyCase{0x130, "OInverse"},
                       KeyCase{61, "CEqual"}, KeyCase{94, "CPower"}, KeyCase{37, "CPercentage"}, KeyCase{46, "CDot"},
                       KeyCase{8, "CBack"}, KeyCase{66, "CBack"}, KeyCase{98, "CBack"}, KeyCase{35, "CRandom"},
                       KeyCase{38, "CAND"}, KeyCase{99, "CCosine"}, KeyCase{67, "CCosine"}, KeyCase{115, "CSine"},
@@ -54,9 +56,9 @@ TEST(KeyMap, DegreeKeysSelectDegAgainAfterRad) {
         ScriptSession session;
         Play(session, "ORadian");
         Play(session, code);
-        EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+        EXPECT_EQ(StateOf(session).modes, "Deg");
         Play(session, code);  // Deg already selected: nothing changes
-        EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+        EXPECT_EQ(StateOf(session).modes, "Deg");
     }
 }
 
@@ -87,9 +89,9 @@ TEST(KeyMap, ModeKeysStoreOnlyZeroOrOne) {
     session.host.inverse = 5;
     session.host.hyperbolic = -1;
     Play(session, "key 73 key 72");
-    EXPECT_EQ(Field(session.StateLine(), 6), "D11");
+    EXPECT_EQ(StateOf(session).modes, "Deg Inv Hyp");
     Play(session, "key 105 key 104");
-    EXPECT_EQ(Field(session.StateLine(), 6), "D00");
+    EXPECT_EQ(StateOf(session).modes, "Deg");
 }
 
 TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
@@ -99,7 +101,7 @@ TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
     Play(session, "key 53 key 43 key 115 key 112 key 8 key 69");
     EXPECT_EQ(session.StateLine(), locked);
     Play(session, "key 105 key 114");
-    EXPECT_EQ(Field(session.StateLine(), 6), "R10");
+    EXPECT_EQ(StateOf(session).modes, "Rad Inv");
 }
 
 }  // namespace
@@ -110,6 +112,7 @@ namespace {
 
 TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
     EXPECT_EQ(KeyHint("CDivide"), "/");
+    EXPECT_EQ(KeyHint("CMultiply"), "*");
     EXPECT_EQ(KeyHint("CSine"), "S");
     EXPECT_EQ(KeyHint("CCosine"), "C");
     EXPECT_EQ(KeyHint("CAbsolute"), "A");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "controls/controls.h"
@@ -13,6 +14,7 @@ namespace quarnel {
 namespace {
 
 using testing::Play;
+using testing::StateOf;
 
 struct KeysCase {
     const char* name;
@@ -125,7 +127,7 @@ struct EntryCase {
     const char* before;
     const char* text;
     const char* after;
-    const char* state;
+    std::optional<testing::State> state;  // none: as it was before the paste
 };
 std::ostream& operator<<(std::ostream& out, const EntryCase& c) { return out << c.name; }
 
@@ -135,11 +137,10 @@ TEST_P(PasteTextTable, EntersAsTyped) {
     const EntryCase& c = GetParam();
     ScriptSession session;
     Play(session, c.before);
-    const std::string unchanged = session.StateLine();
+    const testing::State unchanged = StateOf(session);
     const bool accepted = PasteText(session.calculator, c.text, ".", ",");
     Play(session, c.after);
-    const std::string expected = std::string(c.state) == "unchanged" ? unchanged : c.state;
-    EXPECT_EQ(session.StateLine(), expected) << c.before << " | \"" << c.text << "\" | " << c.after;
+    EXPECT_EQ(StateOf(session), c.state.value_or(unchanged)) << c.before << " | \"" << c.text << "\" | " << c.after;
     EXPECT_EQ(accepted, PasteKeys(c.text, ".", ",").has_value());
     // Every key clicked, also those the paste leaves out as refused anyway,
     // comes to the same.
@@ -163,41 +164,49 @@ const std::string kLongFraction = "0." + std::string(4000, '0') + "1";
 INSTANTIATE_TEST_SUITE_P(
     Paste, PasteTextTable,
     ::testing::Values(
-        EntryCase{"Fraction", "", "12.5", "", "12.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-        EntryCase{"NegativeWithExponent", "", "  -3.5e2 ", "", "-3.5E+002\t\tTerminal 14\t010100\t0\t+\tD00"},
-        EntryCase{"NoNumberChangesNothing", "C7 CMultiply", "abc", "", "unchanged"},
+        EntryCase{"Fraction", "", "12.5", "", (testing::State{.display = "12.5", .flags = "HasPoint"})},
+        EntryCase{"NegativeWithExponent", "", "  -3.5e2 ", "",
+                  (testing::State{.display = "-3.5E+002", .flags = "HasPoint ExponentMode"})},
+        EntryCase{"NoNumberChangesNothing", "C7 CMultiply", "abc", "", std::nullopt},
         EntryCase{"ReplacesTheOperandAfterAnOperator", "C1 C2 CDot C5 CAdd", "2", "CEqual",
-                  "14.5\t=\tTerminal 14\t100000\t14.5\t=\tD00"},
-        EntryCase{"ReplacesAResult", "C6 CMultiply C7 CEqual", "0.5", "", "0.5\t\tTerminal 14\t010000\t42\t=\tD00"},
-        EntryCase{"ExtendsTheNumberBeingTyped", "C1 C2", "34", "", "1234\t\tTerminal 14\t000000\t0\t+\tD00"},
-        EntryCase{"LeadingZerosGoAsWhenTyped", "", "007", "", "7\t\tTerminal 14\t000000\t0\t+\tD00"},
-        EntryCase{"ZerosBehindThePointStay", "", "0.50", "", "0.50\t\tTerminal 14\t010000\t0\t+\tD00"},
-        EntryCase{"SignNormalisesAsTyped", "", "-0.50", "", "-0.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+                  (testing::State{
+                      .display = "14.5", .label = "=", .flags = "StartNew", .accumulator = "14.5", .pending = "="})},
+        EntryCase{"ReplacesAResult", "C6 CMultiply C7 CEqual", "0.5", "",
+                  (testing::State{.display = "0.5", .flags = "HasPoint", .accumulator = "42", .pending = "="})},
+        EntryCase{"ExtendsTheNumberBeingTyped", "C1 C2", "34", "", (testing::State{.display = "1234"})},
+        EntryCase{"LeadingZerosGoAsWhenTyped", "", "007", "", (testing::State{.display = "7"})},
+        EntryCase{"ZerosBehindThePointStay", "", "0.50", "", (testing::State{.display = "0.50", .flags = "HasPoint"})},
+        EntryCase{"SignNormalisesAsTyped", "", "-0.50", "", (testing::State{.display = "-0.5", .flags = "HasPoint"})},
         EntryCase{"MantissaStopsAtFifteenDigits", "", "12345678901234567890", "",
-                  "123456789012345\t\tTerminal 14\t000010\t0\t+\tD00"},
+                  (testing::State{.display = "123456789012345", .flags = "DisplayFull"})},
         EntryCase{"ExponentAfterAFullMantissa", "", "123456789012345678e3", "",
-                  "123456789012345E+003\t\tTerminal 14\t000100\t0\t+\tD00"},
-        EntryCase{"Exponent293", "", "1.5e293", "", "1.5E+293\t\tTerminal 14\t010100\t0\t+\tD00"},
-        EntryCase{"ExponentAbove293ChangesNothing", "C4", "1.5e294", "", "unchanged"},
-        EntryCase{"ExponentOfLeadingZeros", "", "1e-0005", "", "1E-005\t\tTerminal 14\t000100\t0\t+\tD00"},
-        EntryCase{"ArmedFunctionStaysArmed", "CSine", "30", "", "30\tsin\tTerminal 14\t000000\t0\t+\tD00"},
+                  (testing::State{.display = "123456789012345E+003", .flags = "ExponentMode"})},
+        EntryCase{"Exponent293", "", "1.5e293", "",
+                  (testing::State{.display = "1.5E+293", .flags = "HasPoint ExponentMode"})},
+        EntryCase{"ExponentAbove293ChangesNothing", "C4", "1.5e294", "", std::nullopt},
+        EntryCase{"ExponentOfLeadingZeros", "", "1e-0005", "",
+                  (testing::State{.display = "1E-005", .flags = "ExponentMode"})},
+        EntryCase{"ArmedFunctionStaysArmed", "CSine", "30", "", (testing::State{.display = "30", .label = "sin"})},
         EntryCase{"ArmedFunctionTakesThePastedArgument", "CSine", "30", "CEqual",
-                  "0.5\t=\tTerminal 14\t100000\t0.5\t=\tD00"},
-        EntryCase{"ErrorStateLocksPaste", "C1 CDivide C0 CEqual", "5", "", "unchanged"},
-        EntryCase{"ExpRefusedAfterEqualsEndsTheTyping", "C2 CEqual", "5e3", "", "5\t\tTerminal 14\t000000\t2\t=\tD00"},
-        EntryCase{"ZeroMantissaTakesNoExponent", "", "0e5", "", "0\t\tTerminal 14\t000000\t0\t+\tD00"},
-        EntryCase{"IntoAnOpenExponentField", "C2 CExponent", "1", "", "2E+001\t\tTerminal 14\t000100\t0\t+\tD00"},
-        EntryCase{"ManyLeadingZeros", "", kManyZerosThenSeven.c_str(), "", "7\t\tTerminal 14\t000000\t0\t+\tD00"},
+                  (testing::State{
+                      .display = "0.5", .label = "=", .flags = "StartNew", .accumulator = "0.5", .pending = "="})},
+        EntryCase{"ErrorStateLocksPaste", "C1 CDivide C0 CEqual", "5", "", std::nullopt},
+        EntryCase{"ExpRefusedAfterEqualsEndsTheTyping", "C2 CEqual", "5e3", "",
+                  (testing::State{.display = "5", .accumulator = "2", .pending = "="})},
+        EntryCase{"ZeroMantissaTakesNoExponent", "", "0e5", "", (testing::State{})},
+        EntryCase{"IntoAnOpenExponentField", "C2 CExponent", "1", "",
+                  (testing::State{.display = "2E+001", .flags = "ExponentMode"})},
+        EntryCase{"ManyLeadingZeros", "", kManyZerosThenSeven.c_str(), "", (testing::State{.display = "7"})},
         EntryCase{"ManyZerosAfterATypedNumber", "C1 C2", kManyZeros.c_str(), "",
-                  "120000000000000\t\tTerminal 14\t000010\t0\t+\tD00"},
+                  (testing::State{.display = "120000000000000", .flags = "DisplayFull"})},
         EntryCase{"ManyZerosAfterAResult", "C6 CMultiply C7 CEqual", kManyZeros.c_str(), "",
-                  "0\t\tTerminal 14\t000000\t42\t=\tD00"},
+                  (testing::State{.accumulator = "42", .pending = "="})},
         EntryCase{"ExponentOfManyLeadingZeros", "", kExponentOfManyZeros.c_str(), "",
-                  "1E+005\t\tTerminal 14\t000100\t0\t+\tD00"},
+                  (testing::State{.display = "1E+005", .flags = "ExponentMode"})},
         EntryCase{"FractionBeyondTheDisplay", "", kLongFraction.c_str(), "",
-                  "0.000000000000000\t\tTerminal 14\t010010\t0\t+\tD00"},
+                  (testing::State{.display = "0.000000000000000", .flags = "HasPoint DisplayFull"})},
         EntryCase{"SecondExponentEndsTheTyping", "C2 CExponent C1", "3e5", "",
-                  "2E+013\t\tTerminal 14\t000100\t0\t+\tD00"}),
+                  (testing::State{.display = "2E+013", .flags = "ExponentMode"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -8,9 +8,11 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdarg>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -21,6 +23,7 @@
 #include <vector>
 
 #include "support/alarm_guard.h"
+#include "support/scratch_folder.h"
 
 namespace quarnel {
 namespace {
@@ -28,33 +31,42 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
+constexpr uid_t kNobody = 65534;
+
 // Another program's move between the look at the name and the open: armed
 // for the next open of one path, it runs just before that open.
 std::string rivalPath;
 std::function<void()> rival;
 
+int OpenAfterRival(const char* path, int flags, mode_t mode) {
+    if (rival && rivalPath == path) std::exchange(rival, nullptr)();
+    return ::open(path, flags, mode);
+}
+
 class PositionFile : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-position-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        path_ = (dir_ / kPositionFileName).string();
-    }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override { PositionFileSystemCalls() = systemCalls_; }
 
     void Write(const Bytes& bytes) {
         std::ofstream out(path_, std::ios::binary);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static void WriteAt(const std::string& path, const std::string& bytes) {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string ReadAt(const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
     }
     Bytes Read() const {
         std::ifstream in(path_, std::ios::binary);
         return Bytes(std::istreambuf_iterator<char>(in), {});
     }
 
-    fs::path dir_;
-    std::string path_;
+    const testing::ScratchFolder scratch_{"position"};
+    const fs::path dir_ = scratch_.path();
+    const std::string path_ = scratch_.File(kPositionFileName);
+    const PositionFileCalls systemCalls_ = PositionFileSystemCalls();
 };
 
 TEST_F(PositionFile, ReadsTopThenLeftLittleEndian) {
@@ -149,6 +161,101 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
     }
 }
 
+// Whose the file is and how many names it has: only the user's own file
+// under this one name places the window or takes its place. Another user
+// may plant a hard link to a file of the user's that they may write (the
+// kernel's link protection allows that much), and as root the link is made
+// as that user; without root the link is the same inode made by us.
+TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
+    const std::string victim = (dir_ / "victim").string();
+    const std::string kept = "12345678tail";
+    const auto linkAsNobody = [&] {
+        if (::geteuid() != 0) return ::link(victim.c_str(), path_.c_str()) == 0;
+        fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            const bool made =
+                ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::link(victim.c_str(), path_.c_str()) == 0;
+            ::_exit(made ? 0 : 1);
+        }
+        int status = 0;
+        return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    };
+    const auto othersFile = [&](fs::perms mode) {
+        WriteAt(path_, kept);
+        fs::permissions(path_, mode);
+        return ::chown(path_.c_str(), kNobody, kNobody) == 0;
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> make;
+        bool needsAnotherUser;
+    };
+    const Case cases[] = {
+        {"a hard link planted by another user to a 0666 file of the user's",
+         [&] {
+             WriteAt(victim, kept);
+             fs::permissions(victim, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                                         fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
+             return linkAsNobody();
+         },
+         false},
+        {"a hard link the user made to the file",
+         [&] {
+             WriteAt(path_, kept);
+             return ::link(path_.c_str(), victim.c_str()) == 0;
+         },
+         false},
+        {"another user's 0644 file", [&] { return othersFile(static_cast<fs::perms>(0644)); }, true},
+        {"another user's 0666 file", [&] { return othersFile(static_cast<fs::perms>(0666)); }, true},
+    };
+    for (const Case& row : cases) {
+        if (row.needsAnotherUser && ::geteuid() != 0) continue;  // no file of another user's can be made
+        ASSERT_TRUE(row.make()) << row.what;
+        EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << row.what;
+        EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << row.what;
+        EXPECT_EQ(ReadAt(path_), kept) << row.what;
+        fs::remove(path_);
+        fs::remove(victim);
+    }
+}
+
+// A disk that fills up during the save: the first write puts `room` bytes
+// at most, the one after it fails; later ones (putting old bytes back) work.
+std::size_t room = 0;
+bool full = false;
+ssize_t WriteUntilFull(int fd, const void* bytes, std::size_t count, off_t offset) {
+    if (!full && room > 0) return ::pwrite(fd, bytes, std::min(count, std::exchange(room, 0)), offset);
+    if (!std::exchange(full, true)) {
+        errno = ENOSPC;
+        return -1;
+    }
+    return ::pwrite(fd, bytes, count, offset);
+}
+
+TEST_F(PositionFile, AFailedSaveLeavesNoNewFileAndKeepsAnOldOne) {
+    const std::optional<std::string> before[] = {std::nullopt, "", "abc", "12345678", "12345678tail"};
+    for (const std::size_t partial : {0u, 4u}) {
+        for (const auto& old : before) {
+            const std::string what =
+                (old ? "'" + *old + "'" : std::string("no file")) + ", " + std::to_string(partial) + " bytes written";
+            if (old) WriteAt(path_, *old);
+            room = partial;
+            full = false;
+            PositionFileSystemCalls().pwrite = WriteUntilFull;
+            EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << what;
+            PositionFileSystemCalls() = systemCalls_;
+            EXPECT_TRUE(full) << what << ": the write never failed";
+            if (old) {
+                EXPECT_EQ(ReadAt(path_), *old) << what;
+            } else {
+                EXPECT_FALSE(fs::exists(path_)) << what << ": the file made stays";
+            }
+            fs::remove(path_);
+        }
+    }
+}
+
 TEST_F(PositionFile, AFifoWithAReaderGetsNothing) {
     ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
     const testing::AlarmGuard alarm(20);
@@ -209,17 +316,13 @@ class PositionFileRace : public PositionFile {
 protected:
     // Runs `op` (true when it read or wrote) with the rival's move armed.
     bool WithRival(const std::function<bool()>& op, std::function<void()> move) {
+        PositionFileSystemCalls().open = OpenAfterRival;
         rivalPath = path_;
         rival = std::move(move);
         const bool done = op();
         EXPECT_FALSE(rival) << "the file was never opened";
         rival = nullptr;
         return done;
-    }
-    void WriteAt(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
-    std::string ReadAt(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
     }
 
     void SetUp() override {
@@ -230,7 +333,10 @@ protected:
     std::string other_;
     const std::pair<const char*, std::function<bool()>> ops_[2] = {
         {"read", [this] { return ReadPositionFile(path_).has_value(); }},
-        {"write", [this] { return WritePositionFile(path_, {360, 1035}); }},
+        {"write",
+         [this] {
+             return WritePositionFile(path_, {360, 1035});
+         }},
     };
 };
 
@@ -258,6 +364,15 @@ TEST_F(PositionFileRace, AnotherFileSwappedInIsNeitherReadNorWritten) {
     }
 }
 
+TEST_F(PositionFileRace, AHardLinkMadeAfterTheLookIsNeitherReadNorWritten) {
+    for (const auto& [what, op] : ops_) {
+        WriteAt(path_, "12345678");
+        EXPECT_FALSE(WithRival(op, [this] { fs::create_hard_link(path_, other_); })) << what;
+        EXPECT_EQ(ReadAt(other_), "12345678") << what;
+        fs::remove(other_);
+    }
+}
+
 // A FIFO with no one at its other end: an open that waited for one would
 // hang the start or the exit.
 TEST_F(PositionFileRace, AFifoSwappedInIsNotWaitedFor) {
@@ -279,11 +394,15 @@ TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile)
     const testing::AlarmGuard alarm(20);
     int reader = -1;
     std::optional<OpenWatch> watch;
-    EXPECT_FALSE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); }, [&] {
-        ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
-        reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
-        watch.emplace(path_);
-    }));
+    EXPECT_FALSE(WithRival(
+        [this] {
+            return WritePositionFile(path_, {360, 1035});
+        },
+        [&] {
+            ASSERT_EQ(::mkfifo(path_.c_str(), 0666), 0);
+            reader = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK);
+            watch.emplace(path_);
+        }));
     ASSERT_GE(reader, 0);
     EXPECT_FALSE(watch->Opened()) << "the FIFO was opened";
     unsigned char byte = 0;
@@ -291,23 +410,13 @@ TEST_F(PositionFileRace, WhatAppearsBeforeTheCreationIsUsedOnlyWhenARegularFile)
     ::close(reader);
     fs::remove(path_);
 
-    EXPECT_TRUE(WithRival([this] { return WritePositionFile(path_, {360, 1035}); },
-                          [this] { WriteAt(path_, "abcdefghtail"); }));
+    EXPECT_TRUE(WithRival(
+        [this] {
+            return WritePositionFile(path_, {360, 1035});
+        },
+        [this] { WriteAt(path_, "abcdefghtail"); }));
     EXPECT_EQ(ReadAt(path_), std::string("\x68\x01\x00\x00\x0B\x04\x00\x00", 8) + "tail");
 }
 
 }  // namespace
 }  // namespace quarnel
-
-// Every open of this program comes here; an armed rival moves first.
-extern "C" int open(const char* path, int flags, ...) {
-    mode_t mode = 0;
-    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, flags);
-        mode = va_arg(args, mode_t);
-        va_end(args);
-    }
-    if (quarnel::rival && quarnel::rivalPath == path) std::exchange(quarnel::rival, nullptr)();
-    return ::openat(AT_FDCWD, path, flags, mode);
-}

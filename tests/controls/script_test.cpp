@@ -3,15 +3,20 @@
 #include <gtest/gtest.h>
 
 #include "driver/script_session.h"
+#include "play.h"
 
 namespace quarnel {
 namespace {
+
+using testing::State;
+using testing::StateOf;
 
 TEST(ScriptSession, PrintsTheSevenFieldsOfTheDesignExample) {
     ScriptSession session;
     for (const char* command : {"C2", "CAdd", "C3", "CEqual"}) {
         ASSERT_EQ(session.Run(command), ScriptSession::Outcome::Done);
     }
+    // The driver's own line, field by field in its order.
     EXPECT_EQ(session.StateLine(), "5\t=\tTerminal 14\t100000\t5\t=\tD00");
 }
 
@@ -31,7 +36,12 @@ TEST(ScriptSession, SortsItsCommands) {
 TEST(ScriptSession, WritesTheLabelsGlyphsAsUtf8) {
     ScriptSession session;
     for (const char* command : {"OInverse", "ORadian", "C2", "CDivide"}) session.Run(command);
-    EXPECT_EQ(session.StateLine(), "2\t\xC3\xB7\tTerminal 14\t100001\t2\t\xC3\xB7\tR10");
+    EXPECT_EQ(StateOf(session), (State{.display = "2",
+                                       .label = "\xC3\xB7",
+                                       .flags = "StartNew AwaitingOperand",
+                                       .accumulator = "2",
+                                       .pending = "\xC3\xB7",
+                                       .modes = "Rad Inv"}));
 }
 
 }  // namespace

@@ -24,5 +24,29 @@ err=$(printf 'C1\nbogus\nC2\n' | "$driver" 2>&1 >/dev/null); status=$?
 check "unknown command status" 2 "$status"
 check "unknown command message" "quarnel-script: line 2: unknown command 'bogus'" "$err"
 
+# An unknown line is quoted by its first 80 characters, with control bytes
+# (C1 ones too) and bytes of no character escaped: each row is a name, the
+# line and its quotation, both as printf formats (X80 is 80 x's, E80 80 é's).
+x80=$(printf 'x%.0s' $(seq 80))
+e80=$(printf '\\303\\251%.0s' $(seq 80))
+while IFS='|' read -r name line quoted; do
+    line=${line//X80/$x80} quoted=${quoted//X80/$x80}
+    line=${line//E80/$e80} quoted=${quoted//E80/$e80}
+    # shellcheck disable=SC2059 # the rows are formats
+    check "$name" "quarnel-script: line 1: unknown command '$(printf "$quoted")'" \
+        "$(printf "$line\n" | "$driver" 2>&1 >/dev/null)"
+done <<'ROWS'
+an escape sequence|x\033[31mred\033]0;title\007|x\\x1b[31mred\\x1b]0;title\\x07
+a tab, a carriage return and a delete|a\tb\rc\177|a\\x09b\\x0dc\\x7f
+a C1 control sequence|\302\23331m|\\xc2\\x9b31m
+bytes of no character|\377\300\257 \355\240\200 \303|\\xff\\xc0\\xaf \\xed\\xa0\\x80 \\xc3
+characters of two bytes and more|\303\251\342\202\254\360\237\231\202|\303\251\342\202\254\360\237\231\202
+eighty characters whole|X80|X80
+eighty-one cut at eighty|X80y|X80...
+eighty of two bytes, then more|E80z|E80...
+ROWS
+err=$(head -c 10000000 /dev/zero | tr '\0' 'x' | "$driver" 2>&1 >/dev/null)
+check "a 10 MB line" "quarnel-script: line 1: unknown command '$x80...'" "$err"
+
 if [ "$failures" -ne 0 ]; then echo "$failures driver checks failed"; exit 1; fi
 echo "driver checks passed"

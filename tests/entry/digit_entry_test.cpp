@@ -54,7 +54,7 @@ TEST(DigitEntry, FullDisplayIgnoresDigitsAndKeepsTheLabel) {
     ScriptSession session;
     Play(session, "CPi COneDivide");
     const std::string before = session.StateLine();
-    ASSERT_EQ(Field(before, 3), "110010");
+    ASSERT_EQ(ParseState(before).flags, "StartNew HasPoint DisplayFull");
     Play(session, "C7 CDot C0");
     EXPECT_EQ(session.StateLine(), before);
 }

@@ -82,11 +82,11 @@ TEST(EditingKeys, ClearKeepsAnArmedFunctionAndDropsAMarker) {
 TEST(EditingKeys, ResultKeepsStartNewUnderSignAndExponent) {
     ScriptSession session;
     Play(session, "C1 C2 CEqual CLog CExponent");
-    EXPECT_EQ(Field(session.StateLine(), 3).substr(0, 1), "1");
+    EXPECT_TRUE(StateOf(session).Has("StartNew"));
     Play(session, "CSign");
     EXPECT_EQ(session.calculator.Display(), "12E-000");
     EXPECT_TRUE(session.calculator.StartNew);
-    EXPECT_EQ(Field(session.StateLine(), 1), "log");
+    EXPECT_EQ(StateOf(session).label, "log");
 }
 
 TEST(EditingKeys, SignClearsAMarkerButKeepsAFunction) {

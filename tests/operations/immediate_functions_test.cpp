@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ImmediateFunction, ReciprocalOfThreeLeavesTheDisplayFull) {
     ScriptSession session;
     Play(session, "C3 COneDivide");
-    EXPECT_EQ(Field(session.StateLine(), 3), "110010");
+    EXPECT_EQ(StateOf(session).flags, "StartNew HasPoint DisplayFull");
     Play(session, "C7");
     EXPECT_EQ(session.calculator.Display(), "0.333333333333333");
 }
@@ -54,24 +54,28 @@ TEST(ImmediateFunction, ReciprocalOfThreeLeavesTheDisplayFull) {
 TEST(ImmediateFunction, FaultKeepsStartNewAndTheChain) {
     ScriptSession session;
     Play(session, "C2 CAdd C0 COneDivide");
-    EXPECT_EQ(session.StateLine(), "- E -\t\tTerminal 14\t001100\t2\t+\tD00");
+    EXPECT_EQ(StateOf(session), (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "2"}));
 }
 
 TEST(ImmediateFunction, PiMarkerIsDrawnInSymbolBeforeTheDisplayChanges) {
     ScriptSession session;
     Play(session, "C2 CAdd CPi");
-    EXPECT_EQ(session.StateLine(), "3.1415926535897932\tp =\tSymbol 14\t100000\t2\t+\tD00");
+    EXPECT_EQ(StateOf(session), (State{.display = "3.1415926535897932",
+                                       .label = "p =",
+                                       .font = "Symbol 14",
+                                       .flags = "StartNew",
+                                       .accumulator = "2"}));
     EXPECT_EQ(session.host.pendingEventRounds, 1);
     // An error entered under the marker keeps the Symbol font.
     Play(session, "CFactorial");
-    EXPECT_EQ(Field(session.StateLine(), 1), "");
-    EXPECT_EQ(Field(session.StateLine(), 2), "Symbol 14");
+    EXPECT_EQ(StateOf(session).label, "");
+    EXPECT_EQ(StateOf(session).font, "Symbol 14");
 }
 
 TEST(ImmediateFunction, PiWithAFunctionArmedLeavesLabelAndFlags) {
     ScriptSession session;
     Play(session, "CSine CPi");
-    EXPECT_EQ(session.StateLine(), "3.1415926535897932\tsin\tTerminal 14\t110000\t0\t+\tD00");
+    EXPECT_EQ(StateOf(session), (State{.display = "3.1415926535897932", .label = "sin", .flags = "StartNew HasPoint"}));
 }
 
 TEST(EnterRandom, DrawsFifteenDigitsBelowOneAndShowsItsMarker) {
@@ -88,8 +92,8 @@ TEST(EnterRandom, DrawsFifteenDigitsBelowOneAndShowsItsMarker) {
         drawn.insert(text);
     }
     EXPECT_EQ(drawn.size(), 200u);
-    EXPECT_EQ(Field(session.StateLine(), 1), "RAN#");
-    EXPECT_EQ(Field(session.StateLine(), 2), "Terminal 14");
+    EXPECT_EQ(StateOf(session).label, "RAN#");
+    EXPECT_EQ(StateOf(session).font, "Terminal 14");
     EXPECT_EQ(session.host.pendingEventRounds, 1);  // later presses keep the marker
 }
 
@@ -98,7 +102,7 @@ TEST(EnterRandom, IsTheOperandOfThePendingOperator) {
     session.host.clock = 0;
     Play(session, "C2 CAdd CRandom");
     const double r = NumberFromTextStrict(session.calculator.Display());
-    EXPECT_EQ(Field(session.StateLine(), 3), "100000");
+    EXPECT_EQ(StateOf(session).flags, "StartNew");
     Play(session, "CEqual");
     EXPECT_EQ(session.calculator.Display(), TextFromNumber(2 + r));
 }
@@ -106,8 +110,8 @@ TEST(EnterRandom, IsTheOperandOfThePendingOperator) {
 TEST(EnterRandom, ReplacesThePiMarkerInTheTerminalFont) {
     ScriptSession session;
     Play(session, "CPi CRandom");
-    EXPECT_EQ(Field(session.StateLine(), 1), "RAN#");
-    EXPECT_EQ(Field(session.StateLine(), 2), "Terminal 14");
+    EXPECT_EQ(StateOf(session).label, "RAN#");
+    EXPECT_EQ(StateOf(session).font, "Terminal 14");
 }
 
 TEST(EnterRandom, KeepsAnArmedFunction) {

@@ -62,15 +62,19 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(OperatorChain, KeepsStartNewAndAwaitingOperandAsTheChainMoves) {
     ScriptSession session;
     Play(session, "C2 CAdd C3 CEqual");
-    EXPECT_EQ(session.StateLine(), "5\t=\tTerminal 14\t100000\t5\t=\tD00");
+    EXPECT_EQ(StateOf(session),
+              (State{.display = "5", .label = "=", .flags = "StartNew", .accumulator = "5", .pending = "="}));
     Play(session, "CAdd");
-    EXPECT_EQ(session.StateLine(), "5\t+\tTerminal 14\t100001\t5\t+\tD00");
+    EXPECT_EQ(StateOf(session),
+              (State{.display = "5", .label = "+", .flags = "StartNew AwaitingOperand", .accumulator = "5"}));
 }
 
 TEST(OperatorChain, AFaultKeepsTheAccumulatorAndThePendingOperator) {
     ScriptSession session;
     Play(session, "C3 C0 C0 C0 C0 C0 C0 C0 C0 C0 CAdd C0 CXOR C1 CEqual");
-    EXPECT_EQ(session.StateLine(), "- E -\t\tTerminal 14\t001100\t3000000000\tXOR\tD00");
+    EXPECT_EQ(
+        StateOf(session),
+        (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "3000000000", .pending = "XOR"}));
 }
 
 TEST(OperatorChain, RandomArgumentIsKeptWhenArming) {

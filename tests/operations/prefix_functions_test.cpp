@@ -136,7 +136,7 @@ TEST_P(TrigonometricToken, FollowsTheHypAndInvBoxes) {
     Play(session, GetParam().modes);
     Play(session, GetParam().button);
     EXPECT_EQ(session.calculator.Label().text, GetParam().token);
-    EXPECT_EQ(Field(session.StateLine(), 2), "Terminal 14");
+    EXPECT_EQ(StateOf(session).font, "Terminal 14");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PrefixFunction, RefusalKeepsTheChainAsItWas) {
     ScriptSession session;
     Play(session, "C2 CAdd CTangen C9 C0 CEqual");
-    EXPECT_EQ(session.StateLine(), "- E -\t\tTerminal 14\t001100\t2\t+\tD00");
+    EXPECT_EQ(StateOf(session), (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "2"}));
 }
 
 TEST(PrefixFunction, PowerBaseIsTakenWhenThePowerKeyIsPressed) {

@@ -22,14 +22,25 @@ fail() {
 }
 
 # Build-Depends names only packages that scripts/setup-deps installs, so a
-# fresh machine set up by it can build the package.
-setup_deps=$(sed -n '/^packages=(/,/^)/p' scripts/setup-deps | sed '1d;$d' | tr -s ' ' '\n')
+# fresh machine set up by it can build the package: what the build without
+# its tests needs is in the set that scripts/run installs, the tests' tools
+# (<!nocheck>) in either set.
+package_set() { sed -n "/^$1=(/,/^)/p" scripts/setup-deps | sed '1d;$d' | tr -s ' ' '\n'; }
+run_set=$(package_set run_packages)
+test_set=$(package_set test_packages)
+[ -n "$run_set" ] && [ -n "$test_set" ] || fail "scripts/setup-deps: no run_packages or test_packages list"
 build_depends=$(sed -n '/^Build-Depends:/,/^[A-Z]/p' debian/control | sed '$d; s/^Build-Depends://' |
-    tr ',' '\n' | sed 's/[(<[].*//' | tr -d ' ' | sed '/^$/d')
-for package in $build_depends; do
+    tr ',' '\n' | sed 's/^ *\([^ ([<]*\).*<!nocheck>.*/\1 nocheck/; t; s/[(<[].*//' | sed 's/^ *//; s/ *$//' | sed '/^$/d')
+while read -r package nocheck; do
     [ "$package" = debhelper-compat ] && continue
-    grep -qx -- "$package" <<<"$setup_deps" || fail "Build-Depends names $package, which scripts/setup-deps does not install"
-done
+    if [ -n "$nocheck" ]; then
+        grep -qx -- "$package" <<<"$run_set"$'\n'"$test_set" ||
+            fail "Build-Depends names $package <!nocheck>, which scripts/setup-deps --test does not install"
+    else
+        grep -qx -- "$package" <<<"$run_set" ||
+            fail "Build-Depends names $package for the build itself, which scripts/setup-deps (scripts/run) does not install"
+    fi
+done <<<"$build_depends"
 
 # A copy of the files git knows or would add, as they are now, with every
 # file time set to STAMP: a checkout made at that time.

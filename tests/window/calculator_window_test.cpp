@@ -24,31 +24,20 @@
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "driver/script_session.h"
+#include "window/shown_window.h"
 
 namespace quarnel {
 namespace {
 
 namespace fs = std::filesystem;
 
-class Window : public ::testing::Test {
+// Each test opens the window itself, once it has set up the position file.
+class Window : public testing::ShownWindow {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-window-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        positionFile_ = (dir_ / kPositionFileName).string();
-        fs::remove(positionFile_);
-    }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
+    void SetUp() override {}
 
     CalculatorWindow& Open() {
-        window_ = std::make_unique<CalculatorWindow>(positionFile_);
-        window_->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-        // What the show posted: the fonts that have the captions' glyphs.
-        QCoreApplication::sendPostedEvents();
+        ShownWindow::Open();
         window_->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window_.get()));
         return *window_;
@@ -62,15 +51,6 @@ protected:
     }
     QString Display() { return Widget<QLabel>("LOut")->text(); }
     QString Label() { return Widget<QLabel>("LOperator")->text(); }
-
-    void Click(std::string_view names) {
-        std::istringstream in{std::string(names)};
-        for (std::string name; in >> name;) QTest::mouseClick(Widget(name), Qt::LeftButton);
-    }
-
-    fs::path dir_;
-    std::string positionFile_;
-    std::unique_ptr<CalculatorWindow> window_;
 };
 
 TEST_F(Window, StartsWithTheDesignState) {
@@ -270,13 +250,15 @@ TEST_F(Window, TabVisitsTheControlsInTabOrder) {
     Open();
     // Labels take no focus, and of the two option buttons only the selected
     // one is a tab stop, as in every desktop toolkit.
-    std::vector<std::string> expected;
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::Label && c.name != "ORadian") expected.emplace_back(c.name);
-    }
-    std::vector<std::string> visited;
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        visited.push_back(QApplication::focusWidget()->objectName().toStdString());
+    const std::string expected =
+        "COff CAdd CSubstract CMultiply CDivide CEqual C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CDot "
+        "CSine CCosine CTangen CLog CNaturalLog CPercentage CRoot CPi CSquare CPower CFactorial "
+        "CSign CBack CClear CClearAll CAntiNaturalLog CAntiLog CRandom ODegree OInverse "
+        "CExponent COneDivide CAbsolute CXOR COR CAND CNOT OHyperbolic";
+    std::string visited;
+    for (int stop = 0; stop < 45; ++stop) {  // 48 controls but the two labels and Rad
+        if (!visited.empty()) visited += ' ';
+        visited += QApplication::focusWidget()->objectName().toStdString();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, expected);
@@ -292,16 +274,18 @@ TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
         ScriptSession session;
         for (const char* command : {"C2", "CAdd", "C3"}) session.Run(command);
         session.Run(c.name);
-        std::string expected = session.StateLine();
-        std::string actual = StateLine(window.calculator());
+        testing::State expected = testing::StateOf(session);
+        testing::State actual = testing::ParseState(StateLine(window.calculator()));
         if (c.name == "CRandom") {
             // A different generator: compare all but the number and the flags
             // that follow its text (point, exponent form, full display).
-            for (std::string* line : {&expected, &actual}) {
-                line->erase(0, line->find('\t'));
-                std::size_t flags = 0;
-                for (int field = 0; field < 3; ++field) flags = line->find('\t', flags) + 1;
-                for (const std::size_t flag : {1, 3, 4}) (*line)[flags + flag] = '.';
+            for (testing::State* state : {&expected, &actual}) {
+                std::string kept;
+                for (const char* flag : {"StartNew", "ErrorState", "AwaitingOperand"}) {
+                    if (state->Has(flag)) kept += (kept.empty() ? "" : " ") + std::string(flag);
+                }
+                state->display.clear();
+                state->flags = kept;
             }
         }
         EXPECT_EQ(actual, expected) << c.name;

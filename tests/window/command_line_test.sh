@@ -4,7 +4,8 @@
 # The program's command line end to end: --help and --version without any
 # display, the status and message of a wrong option, and Qt's own options
 # counting as a choice of display (on the offscreen platform and on an
-# Xvfb named only by -display). Needs xvfb.
+# Xvfb named only by -display), and a dead DISPLAY beside a Wayland display
+# (weston's headless one, where weston is there). Needs xvfb.
 #   command_line_test.sh path/to/quarnel VERSION
 set -u
 binary=$(realpath "$1")
@@ -12,9 +13,10 @@ version=$2
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/xvfb.sh"
 . "$here/../support/until_true.sh"
-work=$(mktemp -d)
+# Absolute, since the script changes into it: a relative TMPDIR makes mktemp's answer relative.
+work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 cleanup() {
-    kill "${xvfb:-}" 2>/dev/null || true
+    kill "${xvfb:-}" "${weston:-}" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -157,6 +159,103 @@ shown_on=$display ended_or_window $!
 env -u QT_QPA_PLATFORM DISPLAY="$display" WAYLAND_DISPLAY=no-such-compositor "$binary" >out 2>err &
 shown_on=$display ended_or_window $!
 [ "$status" = window ] || fail "DISPLAY with WAYLAND_DISPLAY: status $status; stderr: $err"
+
+# DISPLAY set but dead beside a Wayland display: the window opens natively
+# there, saying once that its place is not kept; with no compositor either,
+# the start fails as before.
+if command -v weston >/dev/null; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -p -m 700 "$XDG_RUNTIME_DIR"
+    weston --backend=headless-backend.so --socket=quarnel-cl --idle-time=0 >"$work/weston.log" 2>&1 &
+    weston=$!
+    until_true 10 test -S "$XDG_RUNTIME_DIR/quarnel-cl" || fail "weston did not start: $(tail -3 "$work/weston.log")"
+    rm -f Quarnel1.Ini
+    # What the Wayland libraries keep at the end is theirs (as in weston_run.sh).
+    cat "$here/../wm/lsan.supp" "$here/wayland_lsan.supp" >"$work/lsan.supp"
+    LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
+        env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
+    pid=$!
+    # Where the place is not kept, no file is written: the window is up once it says so.
+    until_true 20 eval 'window_up "$pid" || ! kill -0 "$pid" 2>/dev/null'
+    kill -0 "$pid" 2>/dev/null || fail "dead DISPLAY with a Wayland display: the program ended; $(cat err)"
+    kill -TERM "$pid"
+    wait "$pid" || fail "dead DISPLAY with a Wayland display: status $? on SIGTERM; $(cat err)"
+    [ "$(grep -c 'opens on Wayland, where its place is neither restored nor saved' err)" = 1 ] ||
+        fail "dead DISPLAY with a Wayland display: stderr $(cat err)"
+    [ -e Quarnel1.Ini ] && fail "dead DISPLAY with a Wayland display: the place was saved"
+    kill "$weston"
+    wait "$weston" 2>/dev/null
+    env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
+    ended_or_window $!
+    [ "$status" = 1 ] || fail "dead DISPLAY and no compositor: status $status; $(cat out err)"
+fi
+
+# Qt's scaling variables: a value that is not a finite positive number is
+# left out, with a line naming the variable, and the window opens (Qt 6.4
+# crashes painting at a scale of about -0.75 to -2 on X11). Each row:
+# variable | value | whether it is left out.
+while IFS='|' read -r variable value dropped; do
+    [ -n "$variable" ] || continue
+    env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$variable=$value" "$binary" >out 2>err &
+    shown_on=$display ended_or_window $!
+    row="$variable='$value'"
+    [ "$status" = window ] || fail "$row: status $status; stderr: $err"
+    if [ "$dropped" = yes ]; then
+        [[ $err == *"quarnel: $variable is left out"* ]] || fail "$row: no word of it on stderr: $err"
+    else
+        [[ $err != *"is left out"* ]] || fail "$row: left out: $err"
+    fi
+done <<ROWS
+QT_SCALE_FACTOR|-0.75|yes
+QT_SCALE_FACTOR|-1|yes
+QT_SCALE_FACTOR|-2|yes
+QT_SCALE_FACTOR|0|yes
+QT_SCALE_FACTOR|-0|yes
+QT_SCALE_FACTOR|nan|yes
+QT_SCALE_FACTOR|inf|yes
+QT_SCALE_FACTOR|-inf|yes
+QT_SCALE_FACTOR|1e999|yes
+QT_SCALE_FACTOR|garbage|yes
+QT_SCALE_FACTOR|1.5x|yes
+QT_SCALE_FACTOR||no
+QT_SCALE_FACTOR|1.25|no
+QT_SCALE_FACTOR| +1.5 |no
+QT_SCREEN_SCALE_FACTORS|-0.75|yes
+QT_SCREEN_SCALE_FACTORS|1;-2|yes
+QT_SCREEN_SCALE_FACTORS|screen=nan|yes
+QT_SCREEN_SCALE_FACTORS|a=1;b=0|yes
+QT_SCREEN_SCALE_FACTORS|1;|yes
+QT_SCREEN_SCALE_FACTORS||no
+QT_SCREEN_SCALE_FACTORS|1.5;2|no
+QT_SCREEN_SCALE_FACTORS|screen=1.5;other=1|no
+QT_FONT_DPI|-96|yes
+QT_FONT_DPI|0|yes
+QT_FONT_DPI|inf|yes
+QT_FONT_DPI|none|yes
+QT_FONT_DPI||no
+QT_FONT_DPI|144|no
+ROWS
+# The same with the scale switched off: the value is left out all the same.
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_ENABLE_HIGHDPI_SCALING=0 QT_SCALE_FACTOR=-1.5 \
+    "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] && [[ $err == *"QT_SCALE_FACTOR is left out"* ]] ||
+    fail "QT_SCALE_FACTOR=-1.5 without scaling: status $status; stderr: $err"
+
+# A pipe closed behind stderr (quarnel 2>&1 | less, then q): Qt's warnings
+# (every category on here) go nowhere, and SIGTERM still ends the program
+# with status 0 and its place saved. Python ignores SIGPIPE, and an ignored
+# signal stays ignored across exec: the child gets the default back first.
+closed_stderr='import os, signal, sys
+signal.signal(signal.SIGPIPE, signal.SIG_DFL)
+r, w = os.pipe()
+os.close(r)
+os.dup2(w, 2)
+os.execvp(sys.argv[1], sys.argv[1:])'
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_LOGGING_RULES='*=true' \
+    python3 -c "$closed_stderr" "$binary" >out 2>err &
+shown_on=$display ended_or_window $!
+[ "$status" = window ] || fail "stderr a closed pipe: status $status"
 
 [ "$failures" -eq 0 ] || { echo "$failures command-line checks failed"; exit 1; }
 echo "command-line checks passed"

@@ -11,12 +11,12 @@ dpi=$1
 binary=$2
 shift 2
 work=$(mktemp -d)
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1280x1024x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+. "$(dirname "$0")/../../tools/xvfb.sh"
+start_xvfb "$work" -screen 0 1280x1024x24
+export DISPLAY=$display
 echo "Xft.dpi: $dpi" | xrdb -merge
 xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$dpi\$" || { echo "Xft.dpi was not set"; exit 1; }
 QT_QPA_PLATFORM=xcb QUARNEL_TEST_FONT_DPI=$dpi XDG_RUNTIME_DIR=$work "$binary" "$@"

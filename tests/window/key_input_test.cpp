@@ -7,12 +7,14 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
-#include <sstream>
+#include <vector>
 
 #include "controls/script.h"
 #include "window/calculator_window.h"
@@ -32,30 +34,6 @@ protected:
     QWidget* Focus() const { return QApplication::focusWidget(); }
     QString Display() const { return qobject_cast<QLabel*>(Widget("LOut"))->text(); }
     QString Label() const { return qobject_cast<QLabel*>(Widget("LOperator"))->text(); }
-
-    // Types to whatever has the focus, as a keyboard does. Words: a single
-    // character types itself; "^dead" is the dead circumflex of German and
-    // French layouts, which arrives without text; "space", "shift+space" and
-    // "comma" are those keys; "@C7" moves the focus to that button first.
-    void Type(std::string_view words) const {
-        std::istringstream in{std::string(words)};
-        for (std::string word; in >> word;) {
-            if (word == "^dead") {
-                QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Circumflex, QString(), Qt::NoModifier);
-            } else if (word == "space") {
-                QTest::keyClick(Focus(), Qt::Key_Space);
-            } else if (word == "shift+space") {
-                QTest::keyClick(Focus(), Qt::Key_Space, Qt::ShiftModifier);
-            } else if (word == "comma") {
-                QTest::keyClick(Focus(), Qt::Key_Comma);
-            } else if (word.front() == '@') {
-                Widget(word.substr(1))->setFocus();
-            } else {
-                ASSERT_EQ(word.size(), 1u) << word;
-                QTest::keyClick(Focus(), word.front());
-            }
-        }
-    }
 };
 
 struct DeadKeyCase {
@@ -67,21 +45,21 @@ struct DeadKeyCase {
 
 // The keys a German or French layout sends while a push button has the focus.
 const DeadKeyCase kDeadKeys[] = {
-    {"PowerByTheDeadKey", "2 ^dead 3 =", "8", "="},
-    {"SpaceAfterItLeavesOffUnpressed", "^dead space", "0", "xⁿ"},
-    {"ShiftedSpaceAfterItPressesNothing", "@C7 2 ^dead shift+space 3 =", "8", "="},
-    {"SpaceAfterItLeavesAcUnpressed", "2 @CClearAll ^dead space 3 =", "8", "="},
-    {"TwiceIsOnePower", "2 ^dead ^dead 3 =", "8", "="},
-    {"OnlyTheFirstSpaceIsTaken", "2 @C7 ^dead space space", "7", "xⁿ"},
-    {"ADigitAfterItActsAsItselfAndEndsTheWait", "2 ^dead 3 @C1 space =", "2147483648", "="},
-    {"AfterAResult", "4 + 5 = 2 ^dead space 3 =", "8", "="},
+    {"PowerByTheDeadKey", "type 2 dead^ type 3=", "8", "="},
+    {"SpaceAfterItLeavesOffUnpressed", "dead^ space", "0", "xⁿ"},
+    {"ShiftedSpaceAfterItPressesNothing", "focus C7 type 2 dead^ shift+space type 3=", "8", "="},
+    {"SpaceAfterItLeavesAcUnpressed", "type 2 focus CClearAll dead^ space type 3=", "8", "="},
+    {"TwiceIsOnePower", "type 2 dead^ dead^ type 3=", "8", "="},
+    {"OnlyTheFirstSpaceIsTaken", "type 2 focus C7 dead^ space space", "7", "xⁿ"},
+    {"ADigitAfterItActsAsItselfAndEndsTheWait", "type 2 dead^ type 3 focus C1 space type =", "2147483648", "="},
+    {"AfterAResult", "type 4+5=2 dead^ space type 3=", "8", "="},
 };
 
 TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     for (const DeadKeyCase& c : kDeadKeys) {
         Open();
         ASSERT_EQ(Focus(), Widget("COff")) << c.name;
-        Type(c.keys);
+        Play(c.keys);
         EXPECT_TRUE(window_->isVisible()) << c.name << ": a key pressed Off";
         const auto* focused = qobject_cast<QPushButton*>(Focus());
         ASSERT_NE(focused, nullptr) << c.name;
@@ -91,9 +69,8 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     }
 }
 
-TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWere) {
-    Widget("C7")->setFocus();
-    Type("^dead");
+TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
+    Play("focus C7 dead^");
     QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
     for (int i = 0; i < 3; ++i) {
         QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
@@ -104,17 +81,109 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothingAndOtherDeadKeysStayAsTheyWer
     QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(Label(), "xⁿ");
-    // A dead acute forms nothing here and the Space after it presses the button.
-    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key_Dead_Acute, QString(), Qt::NoModifier);
-    EXPECT_EQ(Label(), "xⁿ");
-    Type("space");
-    EXPECT_EQ(Display(), "7");
+}
+
+// Every dead key of Qt's range, the circumflex among them, the gaps between
+// them as well: the accent itself runs nothing but the circumflex's power, and
+// neither the Space nor the same key again that completes it presses a button.
+TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
+    const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
+        // keys before the dead key, keys after it, the display at the end
+        {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
+        {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
+    };
+    for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
+        for (const auto& [before, after, display] : sequences) {
+            Open();
+            const std::string name = QString::number(key, 16).toStdString() + " after '" + before + "'";
+            Play(before);
+            const std::string state = StateLine(window_->calculator());
+            QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+            if (key != Qt::Key_Dead_Circumflex) {
+                EXPECT_EQ(StateLine(window_->calculator()), state) << name;
+            }
+            for (const std::string word : after) {
+                if (word == "again") {
+                    QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+                } else {
+                    Play(word);
+                }
+            }
+            ASSERT_TRUE(window_->isVisible()) << name << ": a key pressed Off";
+            EXPECT_EQ(Display(), display) << name;
+            EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
+        }
+    }
+}
+
+// What Compose or an input method commits acts as the one character it
+// forms; what it is still forming does nothing.
+TEST_F(Keys, CommittedCharactersActAsTyped) {
+    const auto commit = [this](const QString& text, const QString& preedit = {}) {
+        QInputMethodEvent event(preedit, {});
+        event.setCommitString(text);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    const std::tuple<const char*, const char*, const char*, const char*> cases[] = {
+        // keys, committed, keys, display
+        {"type 8", "÷", "type 2=", "4"},
+        {"type 6", "×", "type 7=", "42"},
+        {"type 2", "^", "type 3=", "8"},  // a dead circumflex and Space
+        {"focus CSine type 4", "", "", "4"},
+        {"focus C5 type 4", "´", "type 2", "42"},  // an accent alone runs nothing and presses nothing
+    };
+    for (const auto& [before, committed, after, display] : cases) {
+        Open();
+        QInputMethodQueryEvent query(Qt::ImEnabled);
+        QApplication::sendEvent(Focus(), &query);
+        // Only on X11, where dead keys are told apart before the input method sees them.
+        EXPECT_EQ(query.value(Qt::ImEnabled).toBool(), QGuiApplication::platformName() == "xcb");
+        Play(before);
+        commit(QString::fromUtf8(committed), QStringLiteral("·"));
+        Play(after);
+        EXPECT_EQ(Display(), display) << before << " " << committed;
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown());
+    }
+}
+
+// A letter of another script acts as the Latin letter of its key on the US
+// layout (the offscreen platform has no keymap of its own), Ctrl+C copies by
+// it, and a key whose US character is no letter does nothing.
+TEST_F(Keys, LettersOfOtherScriptsActAsTheLatinLetterOfTheirKey) {
+    const std::tuple<char16_t, quint32, const char*> cases[] = {
+        {u'ы', 39, "sin"},                     // Russian
+        {u'σ', 39, "sin"},                     // Greek
+        {u'і', 39, "sin"},                     // Ukrainian
+        {u'ד', 39, "sin"},                     // Hebrew
+        {u'س', 39, "sin"},                     // Arabic
+        {u'с', 54, "cos"},                     // Russian and Bulgarian
+        {u'τ', 28, "tan"}, {u'д', 46, "log"},  // Russian, on the key of L
+        {u'ж', 47, ""},                        // on the key of ";"
+        {u'ы', 0, ""},                         // no key known
+    };
+    for (const auto& [letter, scanCode, label] : cases) {
+        Open();
+        const QString text(QChar{letter});
+        QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, scanCode, 0, 0, text);
+        QApplication::sendEvent(Focus(), &press);
+        EXPECT_EQ(Label(), label) << scanCode;
+    }
+    Click("C4 C2");
+    QGuiApplication::clipboard()->clear();
+    QKeyEvent copy(QEvent::KeyPress, QChar(u'С').unicode(), Qt::ControlModifier, 54, 0, 0, QStringLiteral("с"));
+    QApplication::sendEvent(Focus(), &copy);
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), "42");
+    EXPECT_EQ(Display(), "42");
+    // Ctrl+V by the key of V pastes, as digits typed onto the display.
+    QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+    QKeyEvent paste(QEvent::KeyPress, QChar(u'М').unicode(), Qt::ControlModifier, 55, 0, 0, QStringLiteral("м"));
+    QApplication::sendEvent(Focus(), &paste);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Display() == "4217"; }, 2000)) << Display().toStdString();
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
-    Type("@C7 ^dead");
-    QTest::mouseClick(Widget("C4"), Qt::LeftButton);
-    Type("space");
+    Play("focus C7 dead^ C4 space");
     EXPECT_EQ(Display(), "44");
 }
 
@@ -127,24 +196,24 @@ TEST_F(Keys, CommaIsThePointWhereTheLocaleWritesADecimalComma) {
     for (const auto& [locale, display, tip] : cases) {
         QLocale::setDefault(QLocale(locale));
         Open();
-        Type("1 comma 5");
+        Play("type 1,5");
         EXPECT_EQ(Display(), display) << locale;
         EXPECT_EQ(Widget("CDot")->toolTip(), tip) << locale;
         // The display keeps its point, and the keypad's key is the point everywhere.
-        Click("CClearAll");
-        Type("7");
+        Play("CClearAll type 7");
         QTest::keyClick(Focus(), Qt::Key_Comma, Qt::KeypadModifier);
-        Type("2");
+        Play("type 2");
         EXPECT_EQ(Display(), "7.2") << locale;
     }
 }
 
-TEST_F(Keys, MenuKeyAndShiftF10OpenTheDisplaysMenuAndEscapeGivesTheFocusBack) {
-    for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::NoModifier}, {Qt::Key_F10, Qt::ShiftModifier}}) {
+constexpr std::pair<Qt::Key, Qt::KeyboardModifier> kMenuKeys[] = {{Qt::Key_Menu, Qt::NoModifier},
+                                                                  {Qt::Key_F10, Qt::ShiftModifier}};
+
+TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
+    for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
         Click("C4 C2 CAdd C7");
-        ASSERT_EQ(Focus(), Widget("C7"));
-        const std::string before = StateLine(window_->calculator());
         QTest::keyClick(Focus(), key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << key;
@@ -152,12 +221,27 @@ TEST_F(Keys, MenuKeyAndShiftF10OpenTheDisplaysMenuAndEscapeGivesTheFocusBack) {
         // Just below the display's left end.
         const QPoint below = Widget("LOut")->mapToGlobal(QPoint(0, Widget("LOut")->height()));
         EXPECT_LE((menu->pos() - below).manhattanLength(), 2) << key;
+    }
+}
+
+TEST_F(Keys, EscapeFromTheMenuGivesTheFocusBackWithTheStateUntouched) {
+    for (const auto& [key, modifiers] : kMenuKeys) {
+        Open();
+        Click("C4 C2 CAdd C7");
+        ASSERT_EQ(Focus(), Widget("C7"));
+        const std::string before = StateLine(window_->calculator());
+        QTest::keyClick(Focus(), key, modifiers);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr) << key;
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
         EXPECT_EQ(Focus(), Widget("C7")) << key;
         EXPECT_EQ(StateLine(window_->calculator()), before) << key;
     }
-    // F10 alone, and Escape without a menu, do nothing.
+}
+
+TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
+    Click("C4 C2 CAdd C7");
     QTest::keyClick(Focus(), Qt::Key_F10);
     QTest::keyClick(Focus(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);

@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: MIT
 """Runs the screen reader itself against Quarnel and reads what it speaks
 from its debug log: started before and after the screen reader, the title,
-Tab to two keys, 2 + 3 =, 1 / 0 =, where am I, and the descriptions.
+Tab to two keys, 2 + 3 =, 1 / 0 =, where am I, and the descriptions; what
+orca_steps.py adds.
 Run inside a private session bus by orca_test.sh, which sets the folders:
   orca_check.py QUARNEL WORK LANGUAGE"""
 import json
@@ -12,6 +13,8 @@ import signal
 import subprocess
 import sys
 import time
+
+import orca_steps
 
 binary, work, language = sys.argv[1], sys.argv[2], sys.argv[3]
 german = language.startswith("de")
@@ -88,7 +91,9 @@ def said(line):
 class Speech:
     """Orca's debug log: the SPEECH OUTPUT lines, read from a mark on."""
 
-    pattern = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\{.*\})?\r?$", re.M)
+    # A line ends in its voice, a list of voices (flat review) or None (its
+    # say all).
+    pattern = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?|None)?\r?$", re.M)
 
     def __init__(self, path):
         self.path = path
@@ -302,6 +307,7 @@ def check_descriptions():
         keyed += not description.startswith(WORDS["descriptions"][2])
     if len(controls) != 46 or keyed < 30:
         fail(f"{len(controls)} controls, {keyed} with a key")
+    orca_steps.point_key(sys.modules[__name__], lambda name: next(c for c in controls if c.name == name), german)
     return f"{len(controls)} controls, {keyed} with a key, none repeating its name"
 
 
@@ -374,6 +380,7 @@ def main():
     # A frame, not a filler: the window manager's title is the frame's name.
     if f"Quarnel {WORDS['frame']}" not in report["open"]:
         fail(f"the frame and its title are not spoken as the window opens: {report['open']}")
+    orca_steps.right_after_opening(sys.modules[__name__], report)
 
     key_line = lambda line: line.startswith(WORDS["key"])
     first = step(report, "Tab", lambda: keys("Tab"), key_line)
@@ -384,13 +391,17 @@ def main():
     if first == second:
         fail(f"Tab spoke the same key twice: {first}")
 
-    # One line for each key: the number typed, the running result, the result.
-    typing(report, "2 + 3 =", [("2", "2"), ("plus", "2"), ("3", "3"), ("equal", "5")])
-    lines = step(report, "where am I", lambda: keys("KP_Enter"), lambda line: WORDS["key"] in line)
-    if not any(WORDS["display"] + " 5" in line for line in lines):
-        fail(f"where am I does not read the display: {lines}")
-    typing(report, "1 / 0 =", [("1", "1"), ("slash", "1"), ("0", "0"), ("equal", WORDS["error"])])
+    # One line for each key: the number typed, the running result, the
+    # result, each with what the label shows.
+    heard = orca_steps.HEARD[german]
+    typing(report, "2 + 3 =", [("2", "2"), ("plus", f"2, {heard['plus']}"), ("3", "3"),
+                               ("equal", f"5, {heard['equals']}")])
+    orca_steps.where_am_i(sys.modules[__name__], report, "where am I", f"{WORDS['display']} 5, {heard['equals']}")
+    orca_steps.after_the_numbers(sys.modules[__name__], report, german)
+    typing(report, "1 / 0 =", [("1", "1"), ("slash", f"1, {heard['divided by']}"), ("0", "0"),
+                               ("equal", WORDS["error"])])
     lines = step(report, "title", lambda: keys("Insert+KP_Enter"), lambda line: line == "Quarnel")
+    orca_steps.review(sys.modules[__name__], report, german)
     report["descriptions"] = [check_descriptions()]
 
     for name, lines in report.items():

@@ -22,10 +22,13 @@
 #include <iterator>
 #include <limits>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "support/alarm_guard.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -46,10 +49,8 @@ protected:
             child_ = true;
             ASSERT_NE(::geteuid(), 0u) << "the unprivileged run must not be root";
         } else {
-            dir_ = fs::temp_directory_path() / ("quarnel-faults-" + std::to_string(::getpid()) + "-" +
-                                                ::testing::UnitTest::GetInstance()->current_test_info()->name());
-            fs::remove_all(dir_);
-            fs::create_directories(dir_);
+            dir_ = scratch_.emplace("faults").path();
+            // Readable by the unprivileged run, whatever the umask.
             fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
                                       fs::perms::others_read | fs::perms::others_exec);
         }
@@ -57,11 +58,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        if (!child_) {
-            std::error_code ignored;
-            fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ignored);
-            fs::remove_all(dir_, ignored);
-        }
+        scratch_.reset();
     }
 
     void WriteFile(const Bytes& bytes) {
@@ -132,6 +129,7 @@ protected:
         }
     }
 
+    std::optional<testing::ScratchFolder> scratch_;  // none in the unprivileged run, which uses its parent's
     fs::path dir_;
     std::string file_;
     bool child_ = false;
@@ -231,6 +229,51 @@ TEST_F(PositionFaults, LinkInPlaceOfTheFileIsNeitherReadNorWrittenThrough) {
         window_.reset();
     }
     fs::remove_all(home);
+}
+
+// Only the user's own file under one name places the window or takes its
+// place: a hard link (to a file of the user's elsewhere, or one the user
+// made) and another user's file are left as they are, whether they stood
+// there at the start or came while the window was open.
+TEST_F(PositionFaults, HardLinksAndOtherUsersFilesAreNeitherReadNorWritten) {
+    const fs::path elsewhere = dir_.parent_path() / (dir_.filename().string() + "-elsewhere");
+    const Bytes kept = Position(3000, 1500) + "tail";
+    const auto othersFile = [&](fs::perms mode) {
+        WriteFile(kept);
+        fs::permissions(file_, mode);
+        EXPECT_EQ(::chown(file_.c_str(), kNobody, kNobody), 0);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a hard link to another file of the user's",
+         [&] {
+             std::ofstream(elsewhere, std::ios::binary) << kept;
+             fs::create_hard_link(elsewhere, file_);
+         }},
+        {"a hard link the user made to the file",
+         [&] {
+             WriteFile(kept);
+             fs::create_hard_link(file_, elsewhere);
+         }},
+        {"another user's 0644 file", [&] { othersFile(static_cast<fs::perms>(0644)); }},
+        {"another user's 0666 file", [&] { othersFile(static_cast<fs::perms>(0666)); }},
+    };
+    for (const auto& [what, plant] : cases) {
+        const bool othersUser = std::string_view(what).starts_with("another user");
+        if (othersUser && ::geteuid() != 0) continue;  // no file of another user's can be made
+        for (const bool whileOpen : {false, true}) {
+            const std::string row = std::string(what) + (whileOpen ? ", planted while open" : ", planted before");
+            if (!whileOpen) plant();
+            Open();
+            EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace) << row;
+            if (whileOpen) plant();
+            window_->move(300, 200);
+            Close();
+            EXPECT_EQ(ReadFile(), kept) << row;
+            window_.reset();
+            fs::remove(file_);
+            fs::remove(elsewhere);
+        }
+    }
 }
 
 // Neither read nor written: a FIFO would block, a device gives or swallows

@@ -16,6 +16,7 @@
 
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -26,14 +27,11 @@ namespace fs = std::filesystem;
 class SessionEnds : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::create_directories(dir_);
-        fs::remove(file_);
         window_.show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window_));
         window_.move(150, 250);
         ASSERT_TRUE(QTest::qWaitFor([&] { return window_.windowHandle()->framePosition() == QPoint(150, 250); }));
     }
-    void TearDown() override { fs::remove_all(dir_); }
     // Where the window was moved, as the file holds it: device pixels, as
     // twips at the screen's scale.
     SavedPosition Moved() const {
@@ -41,8 +39,8 @@ protected:
         return {DeviceToTwips(qRound(250 * scale), scale), DeviceToTwips(qRound(150 * scale), scale)};
     }
 
-    const fs::path dir_ = fs::temp_directory_path() / ("quarnel-session-" + std::to_string(::getpid()));
-    const std::string file_ = (dir_ / kPositionFileName).string();
+    const testing::ScratchFolder scratch_{"session"};
+    const std::string file_ = scratch_.File(kPositionFileName);
     CalculatorWindow window_{file_};
 };
 

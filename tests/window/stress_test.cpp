@@ -18,7 +18,9 @@
 
 #include "controls/controls.h"
 #include "controls/glyphs.h"
+#include "controls/position_file.h"
 #include "support/invariants.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -42,9 +44,8 @@ long StepsWanted() {
 }
 
 TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
-    const auto dir = std::filesystem::temp_directory_path() / ("quarnel-stress-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    CalculatorWindow window((dir / "Quarnel1.Ini").string());
+    const testing::ScratchFolder scratch("stress");
+    CalculatorWindow window(scratch.File(kPositionFileName));
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 
@@ -105,7 +106,6 @@ TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
     qApp->removeEventFilter(&counter);
     std::cout << "window stress: " << steps << " steps, " << clicks << " button clicks, " << keyPresses
               << " key presses\n";
-    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -22,10 +22,12 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -43,7 +45,7 @@ protected:
     }
     void TearDown() override {
         for (const char* name : {"_NET_WORKAREA", "_NET_CURRENT_DESKTOP", "_GTK_WORKAREAS_D1",
-                                 "_NET_SUPPORTING_WM_CHECK"}) {
+                                 "_NET_SUPPORTING_WM_CHECK", "_NET_CLIENT_LIST"}) {
             if (c_) xcb_delete_property(c_, root_, Atom(name));
         }
         if (c_) xcb_flush(c_);
@@ -78,6 +80,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     }
     QPoint Logical(QPoint device) const { return device / ratio_; }
+    // The two monitors, the left one first.
+    static std::pair<const QScreen*, const QScreen*> LeftAndRight() {
+        const QScreen* left = QGuiApplication::screens()[0];
+        const QScreen* right = QGuiApplication::screens()[1];
+        if (left->geometry().x() > right->geometry().x()) std::swap(left, right);
+        return {left, right};
+    }
+    // Device pixels about the screen's corner, as Qt scales each screen.
+    QRect LogicalOn(const QScreen& screen, QRect device) const {
+        const QPoint o = screen.geometry().topLeft();
+        return QRect(o + (device.topLeft() - o) / ratio_,
+                     o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
+    }
 
     xcb_connection_t* c_ = nullptr;
     xcb_window_t root_ = XCB_WINDOW_NONE;
@@ -131,15 +146,8 @@ TEST_F(X11Desktop, WithoutExtentsTheAncestorBelowTheRootIsTheFrame) {
 // the screen.
 TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "needs the two monitors of x11_desktop_test.sh";
-    const QScreen* left = QGuiApplication::screens()[0];
-    const QScreen* right = QGuiApplication::screens()[1];
-    if (left->geometry().x() > right->geometry().x()) std::swap(left, right);
-    // Device pixels about the screen's corner, as Qt scales each screen.
-    const auto logical = [this](const QScreen* screen, QRect device) {
-        const QPoint o = screen->geometry().topLeft();
-        return QRect(o + (device.topLeft() - o) / ratio_,
-                     o + (device.topLeft() + QPoint(device.width(), device.height()) - o) / ratio_ - QPoint(1, 1));
-    };
+    const auto [left, right] = LeftAndRight();
+    const auto logical = [this](const QScreen* screen, QRect device) { return LogicalOn(*screen, device); };
     SetProperty(root_, "_NET_CURRENT_DESKTOP", {1});
     SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1600, 0, 0, 2560, 1520});
     EXPECT_EQ(X11WorkArea(*left), logical(left, {0, 0, 1280, 1520}));
@@ -150,14 +158,45 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 80, 1280, 1440}));
 }
 
+// Docks whose struts cover one monitor: a managed one at the bottom of the
+// right monitor, and a mapped dock the window manager does not list on the
+// left edge of the left one (the old strut, along the whole edge); an
+// unmapped dock keeps nothing. What is left is cut to the published work
+// area too.
+TEST_F(X11Desktop, DocksKeepTheirStrutsOnTheMonitorTheyCover) {
+    ASSERT_EQ(QGuiApplication::screens().size(), 2) << "needs the two monitors of x11_desktop_test.sh";
+    const auto [left, right] = LeftAndRight();
+    const auto logical = [this](const QScreen* screen, QRect device) { return LogicalOn(*screen, device); };
+    const xcb_window_t panel = NewWindow(root_, {1280, 1560, 1280, 40}, 0);
+    SetProperty(panel, "_NET_WM_STRUT_PARTIAL", {0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 1280, 2559});
+    SetProperty(root_, "_NET_CLIENT_LIST", {panel}, XCB_ATOM_WINDOW);
+    const auto dockType = [&](xcb_window_t w) {
+        SetProperty(w, "_NET_WM_WINDOW_TYPE", {Atom("_NET_WM_WINDOW_TYPE_DOCK")}, XCB_ATOM_ATOM);
+    };
+    const xcb_window_t side = NewWindow(root_, {0, 0, 50, 1600}, 0);
+    dockType(side);
+    SetProperty(side, "_NET_WM_STRUT", {50, 0, 0, 0});
+    xcb_map_window(c_, side);
+    const xcb_window_t hidden = NewWindow(root_, {0, 0, 2560, 100}, 0);
+    dockType(hidden);
+    SetProperty(hidden, "_NET_WM_STRUT", {0, 0, 100, 0});
+    xcb_flush(c_);
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1600}));
+    EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1560}));
+    SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1580});
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1580}));
+    EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1560}));
+    for (const xcb_window_t w : {panel, side, hidden}) xcb_destroy_window(c_, w);
+    xcb_flush(c_);
+}
+
 // A place on the right monitor, in device pixels, opens on that very pixel
 // at any scale (each screen scales about its own corner) and is saved back
 // to the same bytes; one far off every screen is asked for nowhere near it
 // and comes to the nearest corner, the primary screen's, whatever the frame.
 TEST_F(X11Desktop, APlaceOpensOnItsDevicePixelOrInsideTheScreens) {
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-x11-desktop-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("x11-desktop");
+    const std::string file = scratch.File(kPositionFileName);
     constexpr auto kLow = std::numeric_limits<std::int32_t>::min();
     for (const auto& [written, opens] :
          {std::pair{SavedPosition{DeviceToTwips(200, ratio_), DeviceToTwips(1500, ratio_)}, QPoint(1500, 200)},
@@ -181,7 +220,6 @@ TEST_F(X11Desktop, APlaceOpensOnItsDevicePixelOrInsideTheScreens) {
         }
         EXPECT_EQ(QPoint(TwipsToDevice(saved->left, ratio_), TwipsToDevice(saved->top, ratio_)), opens);
     }
-    fs::remove_all(dir);
 }
 
 // The launch's id and the desktop entry, as a window manager and a task

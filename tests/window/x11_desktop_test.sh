@@ -9,12 +9,12 @@ set -euo pipefail
 binary=$1
 shift
 work=$(mktemp -d)
+# For a build with LeakSanitizer: what libraries keep is theirs.
+export LSAN_OPTIONS=suppressions=$(cd "$(dirname "$0")" && pwd)/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 2560x1600x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; cat "$work/xvfb.log"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
+. "$(dirname "$0")/../../tools/xvfb.sh"
+start_xvfb "$work" -screen 0 2560x1600x24
+export DISPLAY=$display
 xrandr --setmonitor L 1280/338x1600/422+0+0 screen >/dev/null
 xrandr --setmonitor R 1280/338x1600/422+1280+0 none >/dev/null
 [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || { echo "the two monitors did not take"; exit 1; }

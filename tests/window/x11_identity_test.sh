@@ -15,11 +15,9 @@ cleanup() {
     rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 3 -noreset -nolisten tcp -screen 0 1024x768x24 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-for _ in $(seq 200); do [ -s "$work/display" ] && break; sleep 0.05; done
-[ -s "$work/display" ] || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display") XDG_RUNTIME_DIR=$work
+. "$(dirname "$0")/../../tools/xvfb.sh"
+start_xvfb "$work" -screen 0 1024x768x24
+export DISPLAY=$display XDG_RUNTIME_DIR=$work
 (cd "$work" && QT_QPA_PLATFORM=xcb exec "$binary") >"$work/quarnel.log" 2>&1 &
 quarnel=$!
 window=

@@ -4,9 +4,12 @@
 # Quarnel typed at as people type, under openbox in an Xvfb of its own: the
 # US, German and French layouts, each key sent as the key code that layout
 # has it on (with Shift or AltGr where it needs them), in a locale with a
-# decimal point and in one with a decimal comma; and the Menu key.
+# decimal point and in one with a decimal comma; and the Menu key. Then a
+# table of layouts and sequences: every dead key of a layout, Compose, the
+# third level, Turkish, Cyrillic and Greek, with Qt's Compose, with no input
+# method and under ibus.
 #   keyboard_layouts_test.sh path/to/quarnel
-# Needs xvfb, openbox, x11-xkb-utils, x11-utils, xdotool, wmctrl, xclip.
+# Needs xvfb, openbox, x11-xkb-utils, x11-utils, xdotool, wmctrl, xclip, ibus.
 set -euo pipefail
 binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,33 +17,11 @@ work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work
 unset DBUS_SESSION_BUS_ADDRESS
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-cleanup() {
-    local status=$?
-    kill $(jobs -p) 2>/dev/null || true
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "--- window manager log"
-        tail -20 "$work/wm.log" 2>/dev/null || true
-        echo "--- Quarnel's output"
-        tail -20 "$work/quarnel.log" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
+. "$here/harness.sh"
+# ibus and its bus leave the job table (keyboard_table.sh).
+harness_on_exit() { [ "$(type -t ibus_down)" != function ] || ibus_down; }
 
-failures=0
-pass() { echo "ok: $*"; }
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
-. "$here/../support/until_true.sh"
-hex() { printf '0x%x' "$1"; }
-
-Xvfb -displayfd 5 -noreset -nolisten tcp -screen 0 1024x768x24 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-until_true 10 eval '[ "$(wc -l <"$work/display")" -ge 1 ]' || { echo "Xvfb did not start"; exit 1; }
-export DISPLAY=:$(head -n1 "$work/display")
-until_true 10 xprop -root >/dev/null || { echo "Xvfb does not answer"; exit 1; }
+start_wm_xvfb -screen 0 1024x768x24
 # A configuration and a home of its own, so that nothing of the user's runs.
 mkdir -p "$work/config" "$work/home"
 cat >"$work/rc.xml" <<'EOF'
@@ -51,10 +32,10 @@ HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/home/.local/sha
     openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
 until_true 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "openbox did not start"; exit 1; }
 
-# start LOCALE: Quarnel in that locale, its texts in English; sets app and win
-# once its window has the focus.
+# start LOCALE [NAME=VALUE...]: Quarnel in that locale, its texts in English,
+# with those variables besides; sets app and win once its window has the focus.
 start() {
-    (cd "$work" && exec env LANGUAGE=en LC_ALL="$1" QT_QPA_PLATFORM=xcb "$binary") >>"$work/quarnel.log" 2>&1 &
+    (cd "$work" && exec env LANGUAGE=en LC_ALL="$1" QT_QPA_PLATFORM=xcb "${@:2}" "$binary") >>"$work/quarnel.log" 2>&1 &
     app=$!
     until_true 15 eval 'win=$(xdotool search --onlyvisible --pid "$app" --name "^Quarnel\$" | head -n1) && [ -n "$win" ]' ||
         { fail "no window shows"; exit 1; }
@@ -73,7 +54,7 @@ reads() {
     expected=$1
     printf none | xclip -i -selection clipboard
     until_true 5 eval '[ "$(clipboard)" = none ]' || fail "cannot clear the clipboard"
-    xdotool key ctrl+c
+    xdotool key ctrl+54  # the key of C on US, whatever the layout types there
     if until_true 5 eval '[ "$(clipboard)" = "$expected" ]'; then pass "$layout, $locale: $2 shows $1"; else
         fail "$layout, $locale: $2 shows '$(clipboard)', not $1"; fi
 }
@@ -130,6 +111,8 @@ for layout in us de fr; do
     reads 1.5 "1 , 5"
     stop
 done
+
+. "$here/keyboard_table.sh"
 
 [ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }
 echo "all keyboard layout checks passed"

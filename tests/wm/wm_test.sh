@@ -11,6 +11,8 @@
 # With "atspi" every start has the accessibility bus, whose timing differs.
 # With "monitors" the screen is two RandR monitors side by side instead, and
 # the checks are those of places on them and of places at fractional scales.
+# With "outputs" the X server is Xorg's dummy driver with two real outputs
+# and a panel on one of them (tests/wm/panels.sh).
 # With "exiting" the window manager ends while the window is open, and the
 # window is then closed and started again with none. WM "none" runs the
 # window with no window manager at all. Every window manager runs with a
@@ -29,37 +31,13 @@ if [ "$mode" = atspi ] && [ -z "${QUARNEL_WM_WORK:-}" ]; then
     exec dbus-run-session -- bash "$0" "$@"
 fi
 here=$(cd "$(dirname "$0")" && pwd)
-. "$here/../support/until_true.sh"
 work=${QUARNEL_WM_WORK:-$(mktemp -d)}
+harness_tag="$wm $mode"
+. "$here/harness.sh"
 export XDG_RUNTIME_DIR=$work
 [ "$mode" = atspi ] || unset DBUS_SESSION_BUS_ADDRESS
 # For a build with LeakSanitizer: what libraries keep is theirs.
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
-# Only the jobs still running: a process id that ended may belong to another
-# program by now.
-cleanup() {
-    local status=$?
-    kill $(jobs -p) 2>/dev/null || true
-    # A window manager whose display went first may not end on SIGTERM.
-    until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
-    wait 2>/dev/null || true
-    if [ "$status" -ne 0 ]; then
-        echo "--- Xvfb log"
-        tail -5 "$work/xvfb.log" 2>/dev/null || true
-        echo "--- window manager log"
-        tail -20 "$work/wm.log" 2>/dev/null || true
-    fi
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-failures=0
-pass() { echo "ok: $*"; }
-fail() {
-    echo "FAIL [$wm $mode]: $*"
-    failures=$((failures + 1))
-}
-
 a11y_bus_up() { dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null; }
 
 # The Off button's centre in the client area, from its twips (4320, 960, 615 x 495).
@@ -69,13 +47,7 @@ readonly client_w=329 client_h=298
 # start_x XVFB_ARGUMENTS...: the X server on a free display, the window
 # manager, and a bottom dock that keeps 40 pixels to itself.
 start_x() {
-    # -noreset: a server whose last client leaves resets, and refuses the
-    # next connection meanwhile.
-    Xvfb -displayfd 5 -noreset -nolisten tcp "$@" 5>"$work/display" >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    until_true 10 display_written || { echo "Xvfb did not start"; exit 1; }
-    export DISPLAY=:$(head -n1 "$work/display")
-    until_true 10 server_answers || { echo "Xvfb on $DISPLAY does not answer: $(kill -0 "$xvfb" 2>&1 || echo gone)"; exit 1; }
+    start_wm_xvfb "$@"
     [ "$mode" != monitors ] || two_monitors
     [ "$wm" = none ] && return
     start_wm >"$work/wm.log" 2>&1 &
@@ -147,21 +119,24 @@ EOF
         mutter) exec mutter --replace --x11 ;;
         icewm) exec icewm ;;
         # These two keep their settings on a session bus.
-        xfwm4) exec dbus-run-session -- xfwm4 --compositor=off ;;
+        xfwm4)
+            if [ "$mode" = outputs ]; then
+                # The panel shares the window manager's session bus, where its settings are.
+                write_panel_settings
+                exec dbus-run-session -- bash -c 'xfce4-panel & exec xfwm4 --compositor=off'
+            fi
+            exec dbus-run-session -- xfwm4 --compositor=off
+            ;;
         kwin_x11) KWIN_COMPOSE=N exec dbus-run-session -- kwin_x11 --replace ;;
         *) echo "unknown window manager $wm"; exit 2 ;;
     esac
 }
 wm_up() { root_has _NET_SUPPORTING_WM_CHECK 'window id'; }
-server_answers() { xprop -root >/dev/null; }
-# Xvfb writes the display number it took, and a newline, once it listens.
-display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 managed() { xprop -root _NET_CLIENT_LIST | grep -q "$(hex "$1")"; }
 # A window mapped while the window manager is still starting up can be passed
 # over (openbox does so now and then): ask again.
 dock_managed() { managed "$dock" || { xdotool windowmap "$dock"; false; }; }
 root_has() { xprop -root "$1" | grep -q -- "$2"; }
-hex() { printf '0x%x' "$1"; }
 
 # The work area of the first desktop: x y width height.
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
@@ -354,8 +329,10 @@ run_checks() {
     done
 
     # 5. Maximised or full screen, as each window manager answers a window of
-    # a fixed size: "taken" sets the state and moves or resizes the frame,
-    # "refused" leaves both. Closed then, the file keeps the normal place.
+    # a fixed size: "refused" leaves state and frame as they were; "undone"
+    # sets the state, which the window takes off again, and the frame comes
+    # back to its place and fixed size. Closed then, the file keeps the
+    # normal place.
     local action state_atom answer expected
     for action in maximized_vert,maximized_horz fullscreen; do
         expected=${answers[$wm,${action%%,*}]:-}
@@ -367,14 +344,33 @@ run_checks() {
         wait_steady "$win" || fail "the frame does not settle"
         state_atom=_NET_WM_STATE_${action%%,*}
         state_atom=${state_atom^^}
+        xprop -spy -id "$win" _NET_WM_STATE >"$work/states" 2>/dev/null &
+        local spy=$!
+        # The spy's first line is the state before the request.
+        until_true 5 eval '[ -s "$work/states" ]' || fail "xprop -spy shows nothing"
         wmctrl -i -r "$win" -b add,$action
         # A window manager takes its requests in turn: once it has answered
-        # the one after, it has answered this one.
-        wmctrl -i -r "$win" -b add,above
-        until_true 10 has_state _NET_WM_STATE_ABOVE || fail "$wm did not answer a request to keep the window above"
-        if has_state "$state_atom"; then
-            answer=taken
-            until_true 5 eval '[ "$(frame "$win")" != "$last_frame" ]' || answer="taken, the frame left as it was"
+        # the one after, it has answered this one. The one after is for the
+        # dock, whose state the window's own undoing cannot cross.
+        wmctrl -i -r "$dock" -b add,above
+        until_true 10 eval 'xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+            fail "$wm did not answer a request to keep the dock above"
+        wmctrl -i -r "$dock" -b remove,above
+        until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
+            fail "$wm did not answer a request to let the dock down"
+        # Taken off at once, the state may still be on its way to the spy;
+        # KWin sets it a moment after it has answered the next request.
+        until_true 2 eval '[ -n "$(granted "$state_atom")" ]' || true
+        sleep 0.3
+        kill "$spy"
+        wait "$spy" 2>/dev/null || true
+        # The state the window manager set, seen on the window before the
+        # window takes it off again, is in the spy's log.
+        if [ -n "$(granted "$state_atom")" ]; then
+            answer=undone
+            until_true 5 eval '! has_state "$state_atom"' || answer="taken and kept"
+            until_true 5 eval '[ "$(frame "$win")" = "$last_frame" ] && [ "$(client_size "$win")" = "$client_w $client_h" ]' ||
+                answer="undone, the frame at $(frame "$win") and the client $(client_size "$win"), not $last_frame"
         else
             answer=refused
             [ "$(frame "$win")" = "$last_frame" ] || answer="refused, the frame moved to $(frame "$win")"
@@ -386,10 +382,14 @@ run_checks() {
     done
 }
 has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
+granted() { grep -- "$1" "$work/states" || true; }
+client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 declare -A answers=(
     [metacity,maximized_vert]=refused [metacity,fullscreen]=refused
-    [openbox,maximized_vert]=refused [openbox,fullscreen]=taken
-    [fluxbox,maximized_vert]=taken [fluxbox,fullscreen]=taken
+    [openbox,maximized_vert]=refused [openbox,fullscreen]=undone
+    [fluxbox,maximized_vert]=undone [fluxbox,fullscreen]=undone
+    [xfwm4,maximized_vert]=refused [xfwm4,fullscreen]=undone
+    [kwin_x11,maximized_vert]=refused [kwin_x11,fullscreen]=undone
 )
 
 # keeps_place PLACE: the open window, and two more starts, stand at PLACE,
@@ -446,6 +446,12 @@ write_device_place() {
     python3 -c "import struct,sys; s=float(sys.argv[2]); t=lambda d: int(round(int(d)*15/s));
 open(sys.argv[1],'wb').write(struct.pack('<ii',t(sys.argv[4]),t(sys.argv[3])))" "$dir/Quarnel1.Ini" "$@"
 }
+# scaled_client FACTOR: the client's size in device pixels at that scale.
+scaled_client() { python3 -c "import sys; f=float(sys.argv[1]); print(int($client_w*f+0.5), int($client_h*f+0.5))" "$1"; }
+# saved_device SCALE: the file's place in device pixels, "left top", at the primary screen's scale.
+saved_device() {
+    python3 -c "import struct,sys; s=float(sys.argv[2]); t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(round(l*s/15), round(t*s/15))" "$dir/Quarnel1.Ini" "$1"
+}
 saved_twips() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l, t)" "$dir/Quarnel1.Ini"; }
 
 run_monitor_checks() {
@@ -476,7 +482,26 @@ run_monitor_checks() {
     fi
     close_by_wm
 
-    # 3. At fractional scales a frame reopens on the device pixel it was
+    # 3. A dock of its own at the top of the right monitor alone, which some
+    # window managers leave in the work area: a place far above that
+    # monitor comes below the dock.
+    xlogo -name quarnel-top-dock -geometry 640x50+640+0 >/dev/null 2>&1 &
+    local top_pid=$! top_dock
+    until_true 10 eval 'top_dock=$(xdotool search --classname quarnel-top-dock | head -n1) && [ -n "$top_dock" ]' ||
+        { echo "the top dock does not start"; exit 1; }
+    xprop -id "$top_dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,50,0,0,0,0,0,640,1279,0,0"
+    new_dir
+    write_twips $((900 * 15)) -2147483648
+    start
+    wait_steady "$win" || fail "the frame does not settle"
+    read -r fx fy fw fh < <(frame "$win")
+    if [ "$fx $fy" = "900 50" ]; then pass "far above the right monitor: frame at 900 50, below its dock"; else
+        fail "far above the right monitor: frame $fx $fy ${fw}x$fh, not at 900 50 below its dock"; fi
+    close_by_wm
+    kill "$top_pid"
+    wait "$top_pid" 2>/dev/null || true
+
+    # 4. At fractional scales a frame reopens on the device pixel it was
     # closed at, and the file keeps its bytes over a start and a close.
     local scale written moved
     for scale in 1.25 1.5 1.75; do
@@ -503,7 +528,36 @@ run_monitor_checks() {
         close_by_wm
     done
 
-    # 4. A place on a monitor that has gone comes back on the one left.
+    # 5. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
+    # moved to the other monitor, the window takes that screen's size in
+    # device pixels, and reopens where it was closed, on either monitor.
+    local factors target size to
+    for factors in "1.25;1.75" "1.75;1.25"; do
+        new_dir
+        start QT_SCREEN_SCALE_FACTORS="$factors"
+        wait_steady "$win" || fail "the frame does not settle"
+        for target in "700 150:${factors#*;}" "40 100:${factors%;*}"; do
+            size=$(scaled_client "${target#*:}")
+            to=${target%%:*}
+            wmctrl -i -r "$win" -e "0,${to/ /,},-1,-1"
+            until_true 10 eval '[ "$(client_size "$win")" = "$size" ] && [ "$(xprop -id "$win" WM_NORMAL_HINTS | grep -c "size: ${size/ / by }")" = 2 ]' ||
+                fail "scales $factors: moved to ${target%%:*}, the client is $(client_size "$win") with $(xprop -id "$win" WM_NORMAL_HINTS | grep -i 'mum size'), not $size"
+            wait_steady "$win" || fail "the frame does not settle"
+            moved=$(frame "$win" | cut -d' ' -f1,2)
+            close_by_wm
+            [ "$(saved_device "${factors%;*}")" = "$moved" ] || fail "scales $factors: closed at $moved, saved $(saved_device "${factors%;*}")"
+            start QT_SCREEN_SCALE_FACTORS="$factors"
+            if until_true 10 eval 'at_place "$moved" && [ "$(client_size "$win")" = "$size" ]'; then
+                pass "scales $factors: moved to the monitor at ${target#*:}, $size there, reopened at $moved"
+            else
+                fail "scales $factors: closed at $moved, reopened at $(frame "$win"), the client $(client_size "$win")"
+            fi
+            wait_steady "$win" || fail "the frame does not settle"
+        done
+        close_by_wm
+    done
+
+    # 6. A place on a monitor that has gone comes back on the one left.
     new_dir
     save_place 900 300
     xrandr --delmonitor R >/dev/null
@@ -523,6 +577,29 @@ run_monitor_checks() {
 # and fluxbox leave their frame extents) must not shift the saved place.
 run_exiting_checks() {
     start_x -screen 0 1024x768x24
+    # Closed while the window manager is stopped, before it framed the
+    # window: the client's corner is no frame's. A saved place asked for
+    # stays saved; at the design place, where no frame was ever known,
+    # nothing is written, so the next start opens there again.
+    closed_unframed() {
+        kill -STOP "$wm_pid"
+        (cd "$dir" && exec env LANGUAGE=en QT_QPA_PLATFORM=xcb "$binary") &
+        app=$!
+        until_true 10 eval 'xdotool search --pid "$app" --name "^Quarnel\$" >/dev/null 2>&1' ||
+            fail "no window is made while $wm is stopped"
+        sleep 1  # the frame's settling, had there been a frame
+        close_by_signal
+        kill -CONT "$wm_pid"
+    }
+    new_dir
+    save_place 100 200
+    closed_unframed
+    if [ "$(saved)" = "100 200" ]; then pass "closed before framed, saved 100 200"; else
+        fail "closed before $wm framed it, saved $(saved), not 100 200"; fi
+    new_dir
+    closed_unframed
+    if [ ! -e "$dir/Quarnel1.Ini" ]; then pass "closed at the design place before framed, nothing saved"; else
+        fail "closed at the design place before $wm framed it, saved $(saved)"; fi
     new_dir
     save_place 100 200
     start
@@ -535,9 +612,12 @@ run_exiting_checks() {
     keeps_place "100 200"
 }
 
+. "$here/panels.sh"
+
 case $wm/$mode in
     none/*) run_unframed_checks ;;
     */exiting) run_exiting_checks ;;
+    */outputs) run_output_checks ;;
     */monitors) run_monitor_checks ;;
     *) run_checks ;;
 esac

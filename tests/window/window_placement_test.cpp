@@ -18,6 +18,7 @@
 #include "controls/frame_placement.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
 namespace quarnel {
@@ -29,16 +30,7 @@ constexpr auto kFarNegative = std::numeric_limits<std::int32_t>::min();
 
 class Placement : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-placement-" + std::to_string(::getpid()));
-        fs::create_directories(dir_);
-        file_ = (dir_ / kPositionFileName).string();
-        fs::remove(file_);
-    }
-    void TearDown() override {
-        window_.reset();
-        fs::remove_all(dir_);
-    }
+    void TearDown() override { window_.reset(); }
 
     // Opens with the frame saved at left, top (in pixels) or far away.
     QWindow& Open(std::int32_t leftTwips, std::int32_t topTwips) {
@@ -59,8 +51,8 @@ protected:
         return {p.x(), p.y()};
     }
 
-    fs::path dir_;
-    std::string file_;
+    const testing::ScratchFolder scratch_{"placement"};
+    const std::string file_ = scratch_.File(kPositionFileName);
     std::unique_ptr<CalculatorWindow> window_;
 };
 
@@ -95,41 +87,56 @@ void StandStill(int ms) {
     QCoreApplication::processEvents();
 }
 
-// As Openbox does for full screen: the window manager moves the window (here
-// to the corner, keeping its size) and only then announces the new state.
+// As window managers do: the window is moved (here to the corner) and only
+// then is the new state announced.
 void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
     window.move(0, 0);
     window.setWindowState(state);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0) && window.windowState() & state; }));
 }
 
-TEST_F(Placement, ClosedMaximisedFullScreenOrMinimisedSavesTheNormalPlace) {
-    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen, Qt::WindowMinimized}) {
-        Open(100 * 15, 200 * 15);
-        EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
-        MoveThenChangeState(*window_, state);
+// A fixed-size window has nothing to fill a larger one with: a maximise or
+// full screen, granted, is taken off again and the window is back at its
+// place and size, which closing saves.
+TEST_F(Placement, AMaximiseOrFullScreenIsUndone) {
+    for (const Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+        QWindow& window = Open(100 * 15, 200 * 15);
+        const QSize size = window_->size();
+        window_->setWindowState(state);
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+            return !(window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) &&
+                   window_->size() == size && At(window) == FramePlace{100, 200};
+        })) << state;
+        EXPECT_EQ(window_->size(), size) << state;
         EXPECT_EQ(Saved(), (FramePlace{100, 200})) << state;
     }
 }
 
-TEST_F(Placement, MovedThenMaximisedSavesWhereItWasMoved) {
+TEST_F(Placement, ClosedMinimisedSavesTheNormalPlace) {
+    Open(100 * 15, 200 * 15);
+    EXPECT_EQ(At(*window_->windowHandle()), (FramePlace{100, 200}));
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
+    EXPECT_EQ(Saved(), (FramePlace{100, 200}));
+}
+
+TEST_F(Placement, MovedThenMinimisedSavesWhereItWasMoved) {
     QWindow& window = Open(100 * 15, 200 * 15);
     StandStill(600);  // settled where it opened, before the user moves it
     window.setFramePosition({300, 150});
     EXPECT_TRUE(QTest::qWaitFor([&] { return At(window) == FramePlace{300, 150}; }));
-    // Long enough to stand still, as a user's window does between a move and a maximise.
+    // Long enough to stand still, as a user's window does between a move and a minimise.
     StandStill(600);
-    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
     EXPECT_EQ(Saved(), (FramePlace{300, 150}));
 }
 
 // A place off every screen is brought inside once; a move the user makes
-// afterwards stays, and one maximised before it settled saves where it
+// afterwards stays, and one minimised before it settled saves where it
 // opened, not the place off screen.
 TEST_F(Placement, AFarPlaceBroughtInsideIsCorrectedOnce) {
     const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
     Open(kFar, kFar);
-    MoveThenChangeState(*window_, Qt::WindowMaximized);
+    MoveThenChangeState(*window_, Qt::WindowMinimized);
     const FramePlace saved = Saved();
     EXPECT_TRUE(area.contains(QPoint(saved.x, saved.y))) << saved.x << "," << saved.y;
 
@@ -169,9 +176,8 @@ TEST_F(Placement, ASavedPlaceKeepsItsBytesOverAStartAndAClose) {
 // closing leaves the file as it found it.
 TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
     if (!QGuiApplication::platformName().startsWith("wayland")) GTEST_SKIP() << "needs a Wayland compositor";
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-wayland-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("wayland");
+    const std::string file = scratch.File(kPositionFileName);
     const SavedPosition written{360, 1035};
     ASSERT_TRUE(WritePositionFile(file, written));
     {
@@ -187,16 +193,14 @@ TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
         window.close();
     }
     EXPECT_EQ(ReadPositionFile(file), written);
-    fs::remove_all(dir);
 }
 
 // Run with the offscreen platform's two_screens.json: 1024 x 768 at the
 // origin and 800 x 600 to its right.
 TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
     if (QGuiApplication::screens().size() != 2) GTEST_SKIP() << "needs the two-screen offscreen configuration";
-    const fs::path dir = fs::temp_directory_path() / ("quarnel-two-screens-" + std::to_string(::getpid()));
-    fs::create_directories(dir);
-    const std::string file = (dir / kPositionFileName).string();
+    const testing::ScratchFolder scratch("two-screens");
+    const std::string file = scratch.File(kPositionFileName);
     for (const auto& [saved, expectRight, expectTop] :
          {std::tuple{QPoint(1300, 100), 0, 100}, {QPoint(100, 500), 0, 500}, {QPoint(5000, 100), 1824, 100}}) {
         ASSERT_TRUE(WritePositionFile(file, {saved.y() * 15, saved.x() * 15}));
@@ -216,7 +220,6 @@ TEST(TwoScreens, PlacesOnEitherStayAndOneOnAGoneScreenComesToTheNearest) {
         }
         window.close();
     }
-    fs::remove_all(dir);
 }
 
 }  // namespace

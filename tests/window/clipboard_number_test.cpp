@@ -27,7 +27,7 @@ protected:
     }
 
     QString Display() const { return qobject_cast<QLabel*>(window_->control("LOut"))->text(); }
-    std::string State() const { return StateLine(window_->calculator()); }
+    testing::State Now() const { return testing::ParseState(StateLine(window_->calculator())); }
     QAction* MenuAction(const QString& text) const {
         for (QAction* action : window_->control("LOut")->actions()) {
             if (action->text() == text) return action;
@@ -38,37 +38,40 @@ protected:
 
 struct ClipboardCase {
     const char* locale;
-    const char* before;  // clicks
-    const char* text;    // "_" stands for the locale's group separator
-    const char* after;   // clicks
-    const char* state;   // the state line afterwards; its first field is the display
+    const char* before;    // clicks
+    const char* text;      // "_" stands for the locale's group separator
+    const char* after;     // clicks
+    testing::State state;  // afterwards
 };
 
 // Every row through Ctrl+V; the examples first.
 const ClipboardCase kClipboard[] = {
-    {"en_US", "", "12.5", "", "12.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"en_US", "", "  -3.5e2 ", "", "-3.5E+002\t\tTerminal 14\t010100\t0\t+\tD00"},
-    {"en_US", "C4", "abc", "", "4\t\tTerminal 14\t000000\t0\t+\tD00"},
-    {"en_US", "C1 C2 CDot C5 CAdd", "2", "CEqual", "14.5\t=\tTerminal 14\t100000\t14.5\t=\tD00"},
-    {"en_US", "", "1_234_567.25\n", "", "1234567.25\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"en_US", "", "12345678901234567890", "", "123456789012345\t\tTerminal 14\t000010\t0\t+\tD00"},
-    {"en_US", "", "1e294", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
-    {"en_US", "CSine", "30", "CEqual", "0.5\t=\tTerminal 14\t100000\t0.5\t=\tD00"},
-    {"en_US", "C1 CDivide C0 CEqual", "5", "", "- E -\t\tTerminal 14\t001100\t1\t÷\tD00"},
-    {"de_DE", "", "-1_234,5", "", "-1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"de_DE", "", "0.75", "", "0.75\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"fr_FR", "", "1_234,5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"fr_FR", "", "1,234.5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"fr_FR", "", "\u00A0-1 234\u202F567,5 ", "", "-1234567.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"en_US", "", "3,14", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
-    {"en_US", "", ",5", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
-    {"en_US", "", "1,234,567", "", "1234567\t\tTerminal 14\t000000\t0\t+\tD00"},
-    {"de_DE", "", "1.234", "", "0\t\tTerminal 13.5\t000000\t0\t+\tD00"},
-    {"de_DE", "", "1.234,5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"de_DE", "", "12.5", "", "12.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"de_DE", "", "1.234.567", "", "1234567\t\tTerminal 14\t000000\t0\t+\tD00"},
-    {"de_CH", "", "1'234.5", "", "1234.5\t\tTerminal 14\t010000\t0\t+\tD00"},
-    {"sv_SE", "", "\u22122,5", "", "-2.5\t\tTerminal 14\t010000\t0\t+\tD00"},
+    {"en_US", "", "12.5", "", (testing::State{.display = "12.5", .flags = "HasPoint"})},
+    {"en_US", "", "  -3.5e2 ", "", (testing::State{.display = "-3.5E+002", .flags = "HasPoint ExponentMode"})},
+    {"en_US", "C4", "abc", "", (testing::State{.display = "4"})},
+    {"en_US", "C1 C2 CDot C5 CAdd", "2", "CEqual",
+     (testing::State{.display = "14.5", .label = "=", .flags = "StartNew", .accumulator = "14.5", .pending = "="})},
+    {"en_US", "", "1_234_567.25\n", "", (testing::State{.display = "1234567.25", .flags = "HasPoint"})},
+    {"en_US", "", "12345678901234567890", "", (testing::State{.display = "123456789012345", .flags = "DisplayFull"})},
+    {"en_US", "", "1e294", "", (testing::State{.font = "Terminal 13.5"})},
+    {"en_US", "CSine", "30", "CEqual",
+     (testing::State{.display = "0.5", .label = "=", .flags = "StartNew", .accumulator = "0.5", .pending = "="})},
+    {"en_US", "C1 CDivide C0 CEqual", "5", "",
+     (testing::State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "1", .pending = "÷"})},
+    {"de_DE", "", "-1_234,5", "", (testing::State{.display = "-1234.5", .flags = "HasPoint"})},
+    {"de_DE", "", "0.75", "", (testing::State{.display = "0.75", .flags = "HasPoint"})},
+    {"fr_FR", "", "1_234,5", "", (testing::State{.display = "1234.5", .flags = "HasPoint"})},
+    {"fr_FR", "", "1,234.5", "", (testing::State{.display = "1234.5", .flags = "HasPoint"})},
+    {"fr_FR", "", "\u00A0-1 234\u202F567,5 ", "", (testing::State{.display = "-1234567.5", .flags = "HasPoint"})},
+    {"en_US", "", "3,14", "", (testing::State{.font = "Terminal 13.5"})},
+    {"en_US", "", ",5", "", (testing::State{.font = "Terminal 13.5"})},
+    {"en_US", "", "1,234,567", "", (testing::State{.display = "1234567"})},
+    {"de_DE", "", "1.234", "", (testing::State{.font = "Terminal 13.5"})},
+    {"de_DE", "", "1.234,5", "", (testing::State{.display = "1234.5", .flags = "HasPoint"})},
+    {"de_DE", "", "12.5", "", (testing::State{.display = "12.5", .flags = "HasPoint"})},
+    {"de_DE", "", "1.234.567", "", (testing::State{.display = "1234567"})},
+    {"de_CH", "", "1'234.5", "", (testing::State{.display = "1234.5", .flags = "HasPoint"})},
+    {"sv_SE", "", "\u22122,5", "", (testing::State{.display = "-2.5", .flags = "HasPoint"})},
 };
 
 TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
@@ -81,7 +84,7 @@ TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
         QGuiApplication::clipboard()->setText(text);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         Click(c.after);
-        EXPECT_EQ(State(), c.state) << c.locale << " | " << c.before << " | \"" << text.toStdString() << "\"";
+        EXPECT_EQ(Now(), c.state) << c.locale << " | " << c.before << " | \"" << text.toStdString() << "\"";
         EXPECT_EQ(Display().toStdString(), window_->calculator().Display());
     }
 }

@@ -26,6 +26,8 @@
 #include <thread>
 #include <vector>
 
+#include "support/scratch_folder.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -169,17 +171,9 @@ bool WaitUntilMapped(const std::string& display, pid_t pid, std::chrono::millise
 
 class Shutdown : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("quarnel-shutdown-" + std::to_string(::getpid()) + "-" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-        file_ = dir_ / "Quarnel1.Ini";
-    }
     void TearDown() override {
         Stop(program_);
         Stop(server_);
-        fs::remove_all(dir_);
     }
 
     // A position file the program reads, dated long ago so a write shows.
@@ -195,8 +189,9 @@ protected:
         return fs::last_write_time(file_) > fs::file_time_type::clock::now() - std::chrono::hours(1);
     }
 
-    fs::path dir_;
-    fs::path file_;
+    const quarnel::testing::ScratchFolder scratch_{"shutdown"};
+    const fs::path dir_ = scratch_.path();
+    const fs::path file_ = dir_ / "Quarnel1.Ini";
     pid_t program_ = -1;
     pid_t server_ = -1;
 };

@@ -3,6 +3,8 @@
 // The window in the language the system asks for. CTest runs these tests
 // once in English and once under each shipped language; QUARNEL_TEST_LANGUAGE
 // says which language the run expects.
+#include "window/translations.h"
+
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -11,8 +13,9 @@
 #include <QTranslator>
 #include <filesystem>
 
+#include "controls/position_file.h"
+#include "support/scratch_folder.h"
 #include "window/calculator_window.h"
-#include "window/translations.h"
 
 namespace quarnel {
 namespace {
@@ -52,10 +55,9 @@ const LanguageCase& Expected() {
 
 TEST(Translation, TheWindowSpeaksTheSystemsLanguage) {
     const LanguageCase& c = Expected();
-    const auto dir = std::filesystem::temp_directory_path() / ("quarnel-language-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
+    const testing::ScratchFolder scratch("language");
     {
-        CalculatorWindow window((dir / "Quarnel1.Ini").string());
+        CalculatorWindow window(scratch.File(kPositionFileName));
         const auto name = [&](const char* control) { return window.control(control)->accessibleName(); };
         EXPECT_EQ(name("CDivide"), QString::fromUtf8(c.divide));
         EXPECT_EQ(name("CRoot"), QString::fromUtf8(c.root));
@@ -73,7 +75,6 @@ TEST(Translation, TheWindowSpeaksTheSystemsLanguage) {
         EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("CSine"))->text(), "sin");
         EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("OInverse"))->text(), "Inv");
     }
-    std::filesystem::remove_all(dir);
 }
 
 TEST(Translation, TheFirstWantedLanguageThatQuarnelSpeaksWins) {

@@ -3,8 +3,10 @@
 // Every caption and operator label shows all its glyphs and fits its control,
 // whatever fonts the machine has and at any font DPI. CTest runs these once
 // more for each of a few family sets alone (QUARNEL_TEST_FONT_SET names it),
-// through a FONTCONFIG_FILE, and under an X server whose Xft.dpi is 144, with
-// and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
+// through a FONTCONFIG_FILE, and under X servers whose Xft.dpi is 120 to 192,
+// with and without Qt's high-DPI scaling (QUARNEL_TEST_FONT_DPI says so).
+#include "window/glyph_fonts.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -21,7 +23,6 @@
 
 #include "controls/controls.h"
 #include "core/tokens.h"
-#include "window/glyph_fonts.h"
 #include "window/shown_window.h"
 
 namespace quarnel {
@@ -63,7 +64,27 @@ protected:
         }
         ShownWindow::SetUp();
     }
+
+    // Every label text a key can show: each push button but Off after AC,
+    // under each setting of Inv and Hyp; `check` runs while it shows.
+    template <typename Check>
+    void ForEveryLabelText(Check check) {
+        for (const Control& c : Controls()) {
+            if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
+            for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
+                Click("CClearAll");
+                Click(modes);
+                Click(c.name);
+                check(c, modes);
+                Click(modes);
+            }
+        }
+    }
 };
+
+// The fonts scripts/setup-deps installs have every glyph the tests below
+// look for; a run on one family set alone may lack some.
+bool OnAFamilySetAlone() { return !qEnvironmentVariableIsEmpty("QUARNEL_TEST_FONT_SET"); }
 
 // The first font the widget's font resolves to has every character, and
 // laying the text out finds a real glyph for each: none is the missing one.
@@ -131,42 +152,40 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
         if (!button) continue;
         QStyleOptionButton option;
         option.initFrom(button);
-        const QRect contents = button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button);
-        const int room = c.kind == ControlKind::PushButton ? contents.width() : button->width() - 20;
-        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), room) << c.name;
+        const bool check = c.kind == ControlKind::CheckBox;
+        const QStyle::SubElement contentsElement = c.kind == ControlKind::PushButton ? QStyle::SE_PushButtonContents
+                                                   : check                           ? QStyle::SE_CheckBoxContents
+                                                                                     : QStyle::SE_RadioButtonContents;
+        const QRect contents = button->style()->subElementRect(contentsElement, &option, button);
+        EXPECT_LE(button->fontMetrics().horizontalAdvance(button->text()), contents.width()) << c.name;
         EXPECT_LE(button->fontMetrics().tightBoundingRect(button->text()).height(), button->height()) << c.name;
+        if (c.kind == ControlKind::PushButton) continue;
+        // The circle or box of a mode control, whole inside it, beside its caption.
+        const QRect indicator = button->style()->subElementRect(
+            check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
+        EXPECT_TRUE(button->rect().contains(indicator))
+            << c.name << ": the indicator " << indicator.width() << "x" << indicator.height() << " at "
+            << indicator.y() << " in " << button->width() << "x" << button->height();
+        EXPECT_LE(indicator.right(), contents.left()) << c.name;
+        EXPECT_GE(indicator.height(), 10) << c.name;  // and not shrunk out of sight
     }
     // The longest display text fits the display, and every label text the label.
     const auto* display = qobject_cast<QLabel*>(Widget("LOut"));
     EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
-            Click("CClearAll");
-            Click(modes);
-            Click(c.name);
-            const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
-            EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
-                << c.name << " " << modes << ": " << label->text().toStdString();
-            Click(modes);
-        }
-    }
+    ForEveryLabelText([this](const Control& c, const char* modes) {
+        const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
+            << c.name << " " << modes << ": " << label->text().toStdString();
+    });
 }
 
 // Fonts are looked up while the window is built: a label text that shows
 // later finds its font chosen already, and nothing is looked up again.
 TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
     const GlyphCounts before = GlyphCounters();
-    for (const Control& c : Controls()) {
-        if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
-            Click("CClearAll");
-            Click(modes);
-            Click(c.name);
-            Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
-            Click(modes);
-        }
-    }
+    ForEveryLabelText([this](const Control&, const char*) {
+        Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
+    });
     const GlyphCounts after = GlyphCounters();
     EXPECT_EQ(after.lookups, before.lookups);
     EXPECT_EQ(after.unknown, before.unknown);
@@ -180,9 +199,7 @@ bool Installed(char32_t c) {
 }
 
 // A glyph the named font lacks is drawn by a family that has it wherever
-// one is installed. A glyph that some family has is kept even where no one
-// family has the whole text (Noto Sans alone has the ˪ here): only a glyph
-// that no family has gives way to a stand-in.
+// one is installed.
 TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
     // U+EFBF: a private-use glyph of URW's families alone, which Qt lists
     // by foundry ("Nimbus Sans [urw]") where two foundries make them.
@@ -191,10 +208,18 @@ TEST_F(CaptionFonts, AGlyphTheFontLacksComesFromAFamilyThatHasIt) {
         EXPECT_EQ(QRawFont::fromFont(drawn.font).supportsCharacter(c), Installed(c))
             << std::hex << static_cast<unsigned>(c) << " in " << drawn.font.family().toStdString();
     }
-    const QString mixed = QString::fromUtf8("▸˪");
-    if (Installed(U'▸')) {
-        EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
+}
+
+// A glyph that some family has is kept even where no one family has the
+// whole text (Noto Sans alone has the ˪ here): only a glyph that no family
+// has gives way to a stand-in.
+TEST_F(CaptionFonts, AGlyphIsKeptWhereNoOneFamilyHasTheWholeText) {
+    if (!Installed(U'▸')) {
+        if (OnAFamilySetAlone()) GTEST_SKIP() << "no family of this set has ▸";
+        FAIL() << "no installed family has ▸, which DejaVu Sans has";
     }
+    const QString mixed = QString::fromUtf8("▸˪");
+    EXPECT_EQ(WithGlyphs(ScreenFont("Marlett", 18, 500), mixed).text, mixed);
 }
 
 // Of a family's substitutes, the first that has the text draws it, before
@@ -212,7 +237,11 @@ TEST_F(CaptionFonts, TheFirstSubstituteThatHasTheGlyphDrawsIt) {
             having = family;
         }
     }
-    if (lacking.isEmpty() || having.isEmpty()) return;  // a font set without the glyph, or with nothing but it
+    if (lacking.isEmpty() || having.isEmpty()) {
+        const char* missing = lacking.isEmpty() ? "no family lacks ▸" : "no family has ▸";
+        if (OnAFamilySetAlone()) GTEST_SKIP() << missing;
+        FAIL() << missing << " among the fonts scripts/setup-deps installs";
+    }
     QFont::insertSubstitutions("Quarnel Substitute Test", {lacking, having});
     const DrawnText drawn = WithGlyphs(QFont("Quarnel Substitute Test"), QString::fromUtf8("▸"));
     // Qt keeps substitutes' names in lower case.

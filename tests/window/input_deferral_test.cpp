@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 // Keys and clicks that wait in the queue while π or RAN repaints the label:
 // they run after the operation, in their order, never inside it.
+#include "window/input_deferral.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -17,7 +19,6 @@
 #include <vector>
 
 #include "controls/script.h"
-#include "window/input_deferral.h"
 #include "window/shown_window.h"
 
 namespace quarnel {
@@ -26,12 +27,20 @@ namespace {
 class TypedAhead : public testing::ShownWindow {
 protected:
     static Qt::Key KeyOf(char c) { return static_cast<Qt::Key>(QChar(c).toUpper().unicode()); }
-    // Keys typed faster than the window reads them: queued for the focused button.
-    static void PostKeys(std::string_view keys) {
-        for (const char c : keys) {
-            QWidget* to = QApplication::focusWidget();
-            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c)));
-            QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c)));
+    // A script's keys and clicks faster than the window reads them: queued,
+    // the keys for the focused button.
+    void Post(std::string_view script) {
+        for (const std::string& command : testing::Commands(script)) {
+            if (!command.starts_with("type ")) {
+                PostClick(command);
+                continue;
+            }
+            for (const char c : command.substr(5)) {
+                QWidget* to = QApplication::focusWidget();
+                QCoreApplication::postEvent(to, new QKeyEvent(QEvent::KeyPress, KeyOf(c), Qt::NoModifier, QString(c)));
+                QCoreApplication::postEvent(to,
+                                            new QKeyEvent(QEvent::KeyRelease, KeyOf(c), Qt::NoModifier, QString(c)));
+            }
         }
     }
     void PostClick(std::string_view name) {
@@ -42,9 +51,6 @@ protected:
             QCoreApplication::postEvent(
                 button, new QMouseEvent(type, at, button->mapToGlobal(at), Qt::LeftButton, held, Qt::NoModifier));
         }
-    }
-    static void TypeKeys(std::string_view keys) {
-        for (const char c : keys) QTest::keyClick(QApplication::focusWidget(), KeyOf(c), Qt::NoModifier);
     }
     std::string State() {
         // Input held back during a repaint is posted again from inside that
@@ -57,40 +63,30 @@ protected:
 struct Case {
     const char* name;
     const char* before;   // clicks that set the scene
-    const char* queued;   // keys waiting before the trigger, or "!" for a click on C7
+    const char* queued;   // keys and clicks waiting before the trigger
     const char* trigger;  // the click that repaints, or empty when the first queued key is the trigger
 };
 
 TEST_F(TypedAhead, QueuedInputRunsAfterThePiAndRandomKeysInItsOrder) {
     const Case cases[] = {
-        {"digit after π", "", "5", "CPi"},
-        {"sum after RAN", "", "5+2=", "CRandom"},
-        {"equals after 2 + π", "C2 CAdd", "=", "CPi"},
-        {"RAN after π", "", "#5*3=", "CPi"},
-        {"p then 5, both typed ahead", "", "p5", ""},
-        {"# then digits, both typed ahead", "", "#42", ""},
-        {"a click after π", "", "!", "CPi"},
+        {"digit after π", "", "type 5", "CPi"},
+        {"sum after RAN", "", "type 5+2=", "CRandom"},
+        {"equals after 2 + π", "C2 CAdd", "type =", "CPi"},
+        {"RAN after π", "", "type #5*3=", "CPi"},
+        {"p then 5, both typed ahead", "", "type p5", ""},
+        {"# then digits, both typed ahead", "", "type #42", ""},
+        {"a click after π", "", "C7", "CPi"},
     };
     for (const Case& c : cases) {
-        const std::string queued(c.queued);
-        const bool click = queued == "!";
         // Queued: the keys wait while the trigger runs.
         Click(std::string("CClearAll ") + c.before);
-        if (click) {
-            PostClick("C7");
-        } else {
-            PostKeys(queued);
-        }
+        Post(c.queued);
         if (*c.trigger) Click(c.trigger);
         const std::string queuedState = State();
         // One by one: the trigger, then each key once the last has run.
         Click(std::string("CClearAll ") + c.before);
         if (*c.trigger) Click(c.trigger);
-        if (click) {
-            Click("C7");
-        } else {
-            TypeKeys(queued);
-        }
+        Play(c.queued);
         const std::string oneByOne = State();
         EXPECT_EQ(queuedState, oneByOne) << c.name;
         EXPECT_NE(queuedState.substr(0, queuedState.find('\t')), "3.1415926535897932") << c.name;
