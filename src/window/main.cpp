@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
+#include <cstdio>
 #include <string>
 #include <utility>
 
@@ -63,5 +64,8 @@ int main(int argc, char** argv) {
     // A signal from here on waits in SessionEnd's pipe and closes the window.
     const quarnel::SessionEnd sessionEnd(window);
     window.show();
+    // The offscreen platform shows nothing that a test of the whole program
+    // could watch: from here on an ending signal saves the place.
+    if (qEnvironmentVariableIsSet("QUARNEL_TEST_SHOWN")) std::fputs("quarnel: shown\n", stderr);
     return QApplication::exec();
 }

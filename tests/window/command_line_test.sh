@@ -24,6 +24,7 @@ cd "$work"  # a window that opens may write its position file here
 # For a build with LeakSanitizer: what libraries keep is theirs.
 export LSAN_OPTIONS=suppressions=$here/../wm/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 export LANGUAGE=en  # the rows below read the English texts
+export QUARNEL_TEST_SHOWN=1
 
 failures=0
 fail() {
@@ -32,24 +33,19 @@ fail() {
 }
 
 # Runs the program with no window system in the environment; sets status,
-# out and err. A program that opens its window (it catches SIGTERM once the
-# window is built, and shows on $shown_on where that is set) is ended by
-# SIGTERM: status "window" when it then saves its place and ends cleanly.
+# out and err. A program that shows its window (on $shown_on where that is
+# set, else it says so on standard error) is ended by SIGTERM: status
+# "window" when it then saves its place and ends cleanly.
 run() {
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >out 2>err &
     ended_or_window $!
 }
-# ended_or_window PID: waits up to twenty seconds for the program to end or
-# to open its window; sets status, out and err.
+# ended_or_window PID: waits up to a minute (a loaded sanitizer build starts
+# slowly) for the program to end or to show its window; sets status, out and err.
 ended_or_window() {
-    local pid=$1 tries=0
+    local pid=$1
     rm -f Quarnel1.Ini
-    # The shell collects an ended child at once: its id goes, its status stays for wait.
-    until ! kill -0 "$pid" 2>/dev/null || window_up "$pid"; do
-        tries=$((tries + 1))
-        [ "$tries" -lt 400 ] || { kill -9 "$pid"; break; }
-        sleep 0.05
-    done
+    until_true 60 ended_or_shown "$pid" || kill -9 "$pid"
     if window_up "$pid"; then
         kill -TERM "$pid"
         wait "$pid"
@@ -62,11 +58,16 @@ ended_or_window() {
     out=$(cat out)
     err=$(cat err)
 }
+# The shell collects an ended child at once: its id goes, its status stays for wait.
+ended_or_shown() { ! kill -0 "$1" 2>/dev/null || window_up "$1"; }
+# Known from the window itself: mapped on the X server, or shown offscreen.
+# Until then a SIGTERM ends the start with status 0 and nothing saved.
 window_up() {
-    local caught
-    caught=$(awk '/^SigCgt:/ {print $2}' "/proc/$1/status" 2>/dev/null) || return 1
-    [ -n "$caught" ] && [ $((0x$caught >> 14 & 1)) = 1 ] || return 1  # SIGTERM, 15
-    [ -z "${shown_on:-}" ] || [ -n "$(DISPLAY=$shown_on xdotool search --onlyvisible --pid "$1" 2>/dev/null)" ]
+    if [ -n "${shown_on:-}" ]; then
+        [ -n "$(DISPLAY=$shown_on xdotool search --onlyvisible --pid "$1" 2>/dev/null)" ]
+    else
+        grep -qx 'quarnel: shown' err
+    fi
 }
 
 # Each row: name | expected status | arguments | a text standard output or
@@ -174,7 +175,7 @@ if command -v weston >/dev/null; then
     LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
         env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
     pid=$!
-    # Where the place is not kept, no file is written: the window is up once SIGTERM is caught.
+    # Where the place is not kept, no file is written: the window is up once it says so.
     until_true 20 eval 'window_up "$pid" || ! kill -0 "$pid" 2>/dev/null'
     kill -0 "$pid" 2>/dev/null || fail "dead DISPLAY with a Wayland display: the program ended; $(cat err)"
     kill -TERM "$pid"

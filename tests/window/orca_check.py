@@ -191,6 +191,28 @@ def start_quarnel():
     fail("Quarnel's window never showed")
 
 
+def wait_until_managing():
+    """openbox sets _NET_SUPPORTING_WM_CHECK before it has done starting, and
+    passes over a window mapped in between, which then never shows: it is
+    ready once it manages a window of the test's, asked again while it
+    passes that one over."""
+    probe = start(["xmessage", "-name", "quarnel-probe", "probe"], stdout=subprocess.DEVNULL,
+                  stderr=subprocess.DEVNULL)
+    deadline = time.time() + 20
+    while True:
+        found = subprocess.run(["xdotool", "search", "--classname", "quarnel-probe"],
+                               capture_output=True, text=True).stdout.split()
+        clients = subprocess.run(["xprop", "-root", "_NET_CLIENT_LIST"], capture_output=True, text=True).stdout
+        if any(re.search(rf"\b0x{int(window):x}\b", clients) for window in found):
+            break
+        if time.time() > deadline:
+            fail("openbox manages no window")
+        for window in found:
+            subprocess.run(["xdotool", "windowmap", window], capture_output=True)
+        time.sleep(0.2)
+    stop(probe)
+
+
 def start_orca():
     # Orca starts only where no other Orca of the same user runs, and ends
     # at once otherwise: another test's may still be ending.
@@ -325,13 +347,13 @@ def main():
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     start(["openbox", "--config-file", os.path.join(work, "openbox.xml")],
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    # A window mapped while the window manager is still starting stays unmapped.
     deadline = time.time() + 20
     while "window id" not in subprocess.run(["xprop", "-root", "_NET_SUPPORTING_WM_CHECK"],
                                             capture_output=True, text=True).stdout:
         if time.time() > deadline:
             fail("openbox never started")
         time.sleep(0.05)
+    wait_until_managing()
     start(["speech-dispatcher", "--run-single", "--config-dir", os.path.join(work, "speechd"), "--timeout", "0",
            "--communication-method", "unix_socket", "--log-dir", work],
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)

@@ -40,6 +40,11 @@ CONF
 cp /etc/speech-dispatcher/modules/espeak-ng.conf "$work/speechd/modules/"
 # Orca starts only where no other Orca of the same user runs: one test at a
 # time on this machine, whichever checkout or ctest run it belongs to. The
-# lock is held by flock alone, so nothing left running can keep it.
-flock -o "${TMPDIR:-/tmp}/quarnel-orca-$(id -u).lock" \
-    dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language"
+# lock is held by flock alone, so nothing left running can keep it. The
+# queue can be long (every checkout's ctest runs, the mutation pass): the
+# wait has a deadline of its own, which ctest's time-out for the test covers.
+status=0
+flock -w 1200 -E 75 -o "${TMPDIR:-/tmp}/quarnel-orca-$(id -u).lock" \
+    dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language" || status=$?
+[ "$status" != 75 ] || echo "orca: another Orca test held the lock for 20 minutes" >&2
+exit "$status"

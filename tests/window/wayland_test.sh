@@ -33,7 +33,8 @@ run() {
     : >"$work/client.log"
     (cd "$1" && QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client exec "$binary") 2>>"$work/client.log" &
     quarnel=$!
-    until_true 15 grep -q 'wl_surface@[0-9]*\.attach' "$work/client.log" ||
+    # A busy weston has answered the first commit twelve seconds later.
+    until_true 60 grep -q 'wl_surface@[0-9]*\.attach' "$work/client.log" ||
         { fail "the window did not show"; tail "$work/client.log"; return 1; }
     kill -TERM "$quarnel"
     local status=0

@@ -183,7 +183,9 @@ TEST(NativeWayland, AMaximiseIsUndoneAndTheFileKept) {
     {
         CalculatorWindow window(file);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        // A busy weston (under a sanitizer's load) has answered the first
+        // commit twelve seconds later: the default five are too few.
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 60000));
         const QSize size = window.size();
         window.setWindowState(window.windowState() | Qt::WindowMaximized);
         EXPECT_TRUE(QTest::qWaitFor([&] { return !(window.windowState() & Qt::WindowMaximized); }));

@@ -167,6 +167,21 @@ steady() {
     fi
     [ "$steady_count" -ge 8 ]
 }
+# edge_place PLACE WIDTH HEIGHT: where a frame of that size saved at PLACE,
+# off every screen, belongs ($far and $low are the caller's).
+edge_place() {
+    case $1 in
+        "$far $far") echo "$((wa_x + wa_w - $2)) $((wa_y + wa_h - $3))" ;;
+        "$low $low") echo "$wa_x $wa_y" ;;
+        # 300 twips down, 20 pixels, is on the screen.
+        *) echo "$((wa_x + wa_w - $2)) $((wa_y > 20 ? wa_y : 20))" ;;
+    esac
+}
+at_edge_place() {
+    local x y w h
+    read -r x y w h < <(frame "$win") || return 1
+    [ "$x $y" = "$(edge_place "$1" "$w" "$h")" ]
+}
 # wait_steady WINDOW [MEASURE]: the frame, or what MEASURE gives, stands still.
 wait_steady() {
     last_frame= steady_count=0 measure=${2:-frame}
@@ -297,7 +312,10 @@ run_checks() {
         new_dir
         write_twips $place
         start
-        wait_steady "$win" || fail "the frame does not settle"
+        # The window brings its frame in once the extents have stood still,
+        # by a timer of its own: under load the frame can stand still for a
+        # while before that.
+        until_true 15 at_edge_place "$place" || wait_steady "$win" || fail "the frame does not settle"
         read -r fx fy fw fh < <(frame "$win") || { fail "saved at $place: no frame extents"; close_by_off; continue; }
         if [ "$fx" -ge "$wa_x" ] && [ "$fy" -ge "$wa_y" ] && [ $((fx + fw)) -le $((wa_x + wa_w)) ] &&
             [ $((fy + fh)) -le $((wa_y + wa_h)) ]; then
@@ -305,12 +323,7 @@ run_checks() {
         else
             fail "saved at $place: frame $fx $fy ${fw}x$fh outside the work area $wa_x $wa_y ${wa_w}x$wa_h"
         fi
-        case $place in
-            "$far $far") expect="$((wa_x + wa_w - fw)) $((wa_y + wa_h - fh))" ;;
-            "$low $low") expect="$wa_x $wa_y" ;;
-            # 300 twips down, 20 pixels, is on the screen.
-            *) expect="$((wa_x + wa_w - fw)) $((wa_y > 20 ? wa_y : 20))" ;;
-        esac
+        expect=$(edge_place "$place" "$fw" "$fh")
         [ "$fx $fy" = "$expect" ] || fail "saved at $place: frame at $fx $fy, not against the edge at $expect"
         close_by_off
     done
