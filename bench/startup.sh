@@ -84,7 +84,7 @@ names=(quarnel bare bare-default xcalc quarnel-noto bare-noto bare-default-noto)
 run() {  # name
     local fonts=() settle=300
     [[ $1 != *-noto ]] || fonts=(FONTCONFIG_FILE="$work/noto.conf")
-    # Where every first paint takes seconds.
+    # There a first paint takes a second or more.
     [[ $1 != *-many ]] || { fonts=(FONTCONFIG_FILE="$work/many.conf"); settle=5000; }
     local program=${1%-noto}
     case ${program%-many} in
@@ -131,7 +131,7 @@ if [ -n "$many" ]; then
     echo "$runs interleaved rounds with $(FONTCONFIG_FILE=$work/many.conf fc-list : family | sort -u | wc -l) families"
     for name in quarnel-many bare-many bare-default-many; do line "$name" "$work/$name.txt"; done
     echo "complete frame: quarnel-many / bare-many           $(ratio 2 quarnel-many bare-many)x  (target 1.10)"
-    echo "complete frame: quarnel-many / bare-default-many   $(ratio 2 quarnel-many bare-default-many)x  (target 1.25)"
+    echo "complete frame: quarnel-many / bare-default-many   $(ratio 2 quarnel-many bare-default-many)x"
     echo "complete frame: quarnel-many / quarnel             $(ratio 2 quarnel-many quarnel)x"
 fi
 
