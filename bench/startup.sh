@@ -13,22 +13,30 @@
 #   *-noto         the program and the bare windows where only
 #                  fonts-noto-core is installed (a FONTCONFIG_FILE that lists
 #                  only its folder)
+#   *-many         with --many-families: the program and the bare windows
+#                  where 2000 families more are installed
+#                  (bench/many_families.py), measured in rounds of their own
+#                  after the others, with a longer wait for the frame
 #   +a11y          the program with a desktop's accessibility bus running,
 #                  measured on its own after the rounds
 # and prints each one's medians and the ratios of the complete frames:
 # quarnel/bare (the target is at most 1.1), quarnel/bare-default (at most
 # 1.25), the same with Noto alone, and quarnel-noto/quarnel.
-#   bench/startup.sh [RUNS]       (default 20 rounds)
+#   bench/startup.sh [RUNS] [--many-families]       (default 20 rounds)
 # Needs xvfb, x11-apps (xcalc), libx11-dev, libxdamage-dev and
-# fonts-noto-core; installs them when missing.
+# fonts-noto-core, and for --many-families python3-fonttools and
+# fonts-liberation; installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 . "$here/tools/xvfb.sh"
 runs=${1:-20}
+many=${2:-}
 noto=/usr/share/fonts/truetype/noto
 
+packages=(xvfb x11-apps libx11-dev libxdamage-dev fonts-noto-core)
+[ -z "$many" ] || packages+=(python3-fonttools fonts-liberation)
 need=()
-for package in xvfb x11-apps libx11-dev libxdamage-dev fonts-noto-core; do
+for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || need+=("$package")
 done
 if [ ${#need[@]} -gt 0 ]; then
@@ -53,28 +61,49 @@ cat >"$work/noto.conf" <<CONF
 </fontconfig>
 CONF
 
+# The system's fonts and 2000 families more, each a font file of its own.
+if [ -n "$many" ]; then
+    /usr/bin/python3 "$here/bench/many_families.py" "$work/many"
+    cat >"$work/many.conf" <<CONF
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <dir>$work/many</dir>
+  <cachedir>$work/manycache</cachedir>
+</fontconfig>
+CONF
+    FONTCONFIG_FILE=$work/many.conf fc-cache "$work/many"
+fi
+
 start_xvfb "$work" -screen 0 1024x768x24
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do "$work/map_timer" probe 2>/dev/null && break; sleep 0.1; done
 
 names=(quarnel bare bare-default xcalc quarnel-noto bare-noto bare-default-noto)
 run() {  # name
-    local fonts=()
+    local fonts=() settle=300
     [[ $1 != *-noto ]] || fonts=(FONTCONFIG_FILE="$work/noto.conf")
-    case ${1%-noto} in
-        quarnel) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel" ;;
-        bare) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel_bare_window" ;;
-        bare-default) env "${fonts[@]}" "$work/map_timer" 300 "$here/build/bin/quarnel_bare_window" --default-font ;;
-        xcalc) "$work/map_timer" 300 xcalc ;;
+    # There a first paint takes a second or more.
+    [[ $1 != *-many ]] || { fonts=(FONTCONFIG_FILE="$work/many.conf"); settle=5000; }
+    local program=${1%-noto}
+    case ${program%-many} in
+        quarnel) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel" ;;
+        bare) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel_bare_window" ;;
+        bare-default) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel_bare_window" --default-font ;;
+        xcalc) "$work/map_timer" $settle xcalc ;;
     esac
 }
-for name in "${names[@]}"; do
-    (cd "$work" && run "$name") >/dev/null 2>&1  # warm the caches once
-    : >"$work/$name.txt"
-done
-for _ in $(seq "$runs"); do
-    for name in "${names[@]}"; do (cd "$work" && run "$name") >>"$work/$name.txt" 2>/dev/null; done
-done
+rounds() {  # names...
+    for name in "$@"; do
+        (cd "$work" && run "$name") >/dev/null 2>&1  # warm the caches once
+        : >"$work/$name.txt"
+    done
+    for _ in $(seq "$runs"); do
+        for name in "$@"; do (cd "$work" && run "$name") >>"$work/$name.txt" 2>/dev/null; done
+    done
+}
+rounds "${names[@]}"
 
 median() {  # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
@@ -96,6 +125,15 @@ echo "complete frame: quarnel-noto / bare-default-noto   $(ratio 2 quarnel-noto 
 echo "complete frame: quarnel-noto / quarnel             $(ratio 2 quarnel-noto quarnel)x"
 echo "map:            quarnel / bare                     $(ratio 1 quarnel bare)x"
 echo "map:            quarnel / xcalc                    $(ratio 1 quarnel xcalc)x"
+
+if [ -n "$many" ]; then
+    rounds quarnel-many bare-many bare-default-many
+    echo "$runs interleaved rounds with $(FONTCONFIG_FILE=$work/many.conf fc-list : family | sort -u | wc -l) families"
+    for name in quarnel-many bare-many bare-default-many; do line "$name" "$work/$name.txt"; done
+    echo "complete frame: quarnel-many / bare-many           $(ratio 2 quarnel-many bare-many)x  (target 1.10)"
+    echo "complete frame: quarnel-many / bare-default-many   $(ratio 2 quarnel-many bare-default-many)x"
+    echo "complete frame: quarnel-many / quarnel             $(ratio 2 quarnel-many quarnel)x"
+fi
 
 # Quarnel again with a desktop's accessibility bus running, which it joins
 # whether or not a screen reader is on.

@@ -112,6 +112,10 @@ void CalculatorWindow::ChooseGlyphs() {
         // The labels' texts are the engine's.
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) button->setText(drawn.text);
     }
+}
+
+void CalculatorWindow::ChooseLabelGlyphs() {
+    if (std::exchange(labelGlyphsChosen_, true)) return;
     // Every text the operator label shows, so that none is looked up later:
     // each in Terminal, made to fit, and in Symbol, whose font the π marker
     // sets a moment before its text (only the marker itself shows in it).
@@ -267,10 +271,14 @@ bool CalculatorWindow::event(QEvent* event) {
     // (offscreen), the first paint chooses them.
     if (event->type() == QEvent::Paint) {
         ChooseGlyphs();
-        // The icon's seven images (and the image plugins) are read once the
-        // first frame is drawn: task switchers and docks take it when it comes.
-        if (!iconPosted_) {
-            iconPosted_ = true;
+        if (!firstFrameDone_) {
+            firstFrameDone_ = true;
+            // The label's texts are measured once the first frame is drawn,
+            // where it shows none of them yet; a label change before that
+            // chooses them itself.
+            QMetaObject::invokeMethod(this, &CalculatorWindow::ChooseLabelGlyphs, Qt::QueuedConnection);
+            // The icon's seven images (and the image plugins) too: task
+            // switchers and docks take it when it comes.
             QTimer::singleShot(0, this, [this] {
                 // Every size a task switcher or dock asks for, so that none is scaled up.
                 QIcon icon;
@@ -333,6 +341,8 @@ void CalculatorWindow::WindowHost::DisplayChanged(const std::string& text) {
 }
 
 void CalculatorWindow::WindowHost::LabelChanged(const OperatorLabel& label) {
+    // While the window is built, the named font (the label is empty).
+    if (window_.glyphsChosen_) window_.ChooseLabelGlyphs();
     const DrawnText drawn =
         ChosenGlyphs(ScreenFont(label.fontName, label.fontSize), Glyphs(label.text, label.fontName));
     window_.operatorLabel_->setFont(drawn.font);

@@ -77,9 +77,10 @@ private:
     // The client area's fixed size, its size hints set again for the screen
     // the window stands on.
     void KeepFixedSize();
-    // Gives each caption a font that has its glyphs, and chooses those of
-    // every operator label text.
+    // Gives each caption a font that has its glyphs.
     void ChooseGlyphs();
+    // Chooses the fonts of every operator label text, made to fit the label.
+    void ChooseLabelGlyphs();
 
     // The controls call the engine and the engine calls them through its
     // host: the members are destroyed in reverse order, so the controls go
@@ -99,9 +100,10 @@ private:
     QCheckBox* hyperbolic_ = nullptr;
     bool saved_ = false;
     bool glyphsChosen_ = false;
+    bool labelGlyphsChosen_ = false;
     std::string startupId_;
     bool shown_ = false;
-    bool iconPosted_ = false;
+    bool firstFrameDone_ = false;
     // Where the window opens, and the place it saves when it closes.
     WindowPlacement placement_;
     // A paste under way on X11; it goes before the engine it types into.
