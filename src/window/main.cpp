@@ -34,6 +34,8 @@ void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(
 // that a later one, or Qt, reads.
 //  - The command line chooses the window system by writing QT_QPA_PLATFORM;
 //    TakeStartupId reads it (a Wayland token serves only under xcb).
+//  - Qt's scaling variables are checked before QApplication reads them: a
+//    hostile value crashes Qt or keeps the window from showing.
 //  - The startup id is taken before QApplication, whose xcb platform reads
 //    and clears DESKTOP_STARTUP_ID as it starts.
 //  - QT_LINUX_ACCESSIBILITY_ALWAYS_ON is read as the platform starts, so it
