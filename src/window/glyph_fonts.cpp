@@ -76,12 +76,66 @@ QSet<QString> FamiliesCovering(std::u32string_view characters) {
     return families;
 }
 
+using Pattern = std::unique_ptr<FcPattern, decltype(&FcPatternDestroy)>;
+
+// The family Qt draws a font of this name in: the name itself where a
+// family of that name is installed, else the first family of fontconfig's
+// fallbacks for it, asked as Qt asks (family, slant and the default
+// language, then the aliases and rules). One match, not the sort of every
+// installed font that Qt makes of a name not installed.
+QString DrawingFamily(const QFont& font) {
+    static QHash<std::pair<QString, int>, QString> drawing;
+    const std::pair<QString, int> key{font.family().toCaseFolded(), font.style()};
+    const auto it = drawing.constFind(key);
+    if (it != drawing.constEnd()) return *it;
+    const QByteArray name = font.family().toUtf8();
+    const auto* family = reinterpret_cast<const FcChar8*>(name.constData());
+    QString found = key.first;
+    const Pattern named(FcPatternBuild(nullptr, FC_FAMILY, FcTypeString, family, static_cast<char*>(nullptr)),
+                        FcPatternDestroy);
+    const std::unique_ptr<FcObjectSet, decltype(&FcObjectSetDestroy)> objects(
+        FcObjectSetBuild(FC_FAMILY, static_cast<char*>(nullptr)), FcObjectSetDestroy);
+    FcFontSet* installed = named && objects ? FcFontList(nullptr, named.get(), objects.get()) : nullptr;
+    const bool isInstalled = installed && installed->nfont > 0;
+    if (installed) FcFontSetDestroy(installed);
+    const Pattern pattern(FcPatternCreate(), FcPatternDestroy);
+    const Pattern defaults(FcPatternCreate(), FcPatternDestroy);
+    if (!isInstalled && pattern && defaults) {
+        FcPatternAddString(pattern.get(), FC_FAMILY, family);
+        FcPatternAddInteger(pattern.get(), FC_SLANT,
+                            font.style() == QFont::StyleItalic    ? FC_SLANT_ITALIC
+                            : font.style() == QFont::StyleOblique ? FC_SLANT_OBLIQUE
+                                                                  : FC_SLANT_ROMAN);
+        FcDefaultSubstitute(defaults.get());
+        FcChar8* language = nullptr;
+        if (FcPatternGetString(defaults.get(), FC_LANG, 0, &language) == FcResultMatch) {
+            FcPatternAddString(pattern.get(), FC_LANG, language);
+        }
+        FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern);
+        FcDefaultSubstitute(pattern.get());
+        FcResult result = FcResultNoMatch;
+        const Pattern match(FcFontMatch(nullptr, pattern.get(), &result), FcPatternDestroy);
+        FcChar8* matched = nullptr;
+        if (match && FcPatternGetString(match.get(), FC_FAMILY, 0, &matched) == FcResultMatch) {
+            found = QString::fromUtf8(reinterpret_cast<const char*>(matched)).toCaseFolded();
+        }
+    }
+    return *drawing.insert(key, found);
+}
+
 std::optional<QFont> FirstCovering(const QFont& wanted, std::u32string_view characters) {
     if (Covers(wanted, characters)) return wanted;
+    // A substitute that is not installed often lands, as Qt resolves it, on
+    // a family already found lacking, and Qt's resolving of it costs more
+    // the more families there are: such a name is passed over unresolved.
+    QSet<QString> lacking{DrawingFamily(wanted)};
     QFont font = wanted;
     for (const QString& family : QFont::substitutes(wanted.family())) {
         font.setFamily(family);
+        const QString drawing = DrawingFamily(font);
+        if (lacking.contains(drawing)) continue;
         if (Covers(font, characters)) return font;
+        lacking.insert(drawing);
     }
     const QSet<QString> covering = FamiliesCovering(characters);
     if (covering.isEmpty()) return std::nullopt;

@@ -249,6 +249,40 @@ TEST_F(CaptionFonts, TheFirstSubstituteThatHasTheGlyphDrawsIt) {
         << "behind " << lacking.toStdString();
 }
 
+// A substitute name that no installed family has still draws where Qt
+// resolves it to a family with the text: only a name that lands on a
+// family found lacking is passed over. Here it comes before a family
+// that has the glyph too, the last of those in the database's order.
+TEST_F(CaptionFonts, ASubstituteNotInstalledDrawsWhereItLandsOnAFamilyWithTheGlyph) {
+    const QString missing = QStringLiteral("Quarnel Family Nowhere Installed");
+    ASSERT_FALSE(QFontDatabase::hasFamily(missing));
+    const QRawFont landed = QRawFont::fromFont(QFont(missing));
+    ASSERT_TRUE(landed.isValid());
+    for (const char32_t c : {U'▸', U'►', U'⇔', U'√', U'π', U'±'}) {
+        if (!landed.supportsCharacter(c)) continue;
+        QString lacking, having;
+        for (const QString& family : QFontDatabase::families()) {
+            const QRawFont raw = QRawFont::fromFont(QFont(family));
+            if (!raw.isValid() || family.contains(QLatin1String(" ["))) continue;
+            if (!raw.supportsCharacter(c)) {
+                if (lacking.isEmpty()) lacking = family;
+            } else if (raw.familyName() != landed.familyName()) {
+                having = family;
+            }
+        }
+        if (lacking.isEmpty() || having.isEmpty()) continue;
+        QFont::insertSubstitutions(lacking, {missing, having});
+        const DrawnText drawn = WithGlyphs(QFont(lacking), QString::fromUcs4(&c, 1));
+        QFont::removeSubstitutions(lacking);
+        EXPECT_EQ(QRawFont::fromFont(drawn.font).familyName().toStdString(), landed.familyName().toStdString())
+            << std::hex << static_cast<unsigned>(c) << " behind " << lacking.toStdString() << ", before "
+            << having.toStdString();
+        return;
+    }
+    if (OnAFamilySetAlone()) GTEST_SKIP() << "no glyph that one family lacks and another has besides";
+    FAIL() << "no glyph that one family lacks and another has besides " << landed.familyName().toStdString();
+}
+
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
     Click("CPi");  // the label shows the π marker
     for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
