@@ -46,7 +46,8 @@ fi
 
 cmake --preset default >/dev/null
 cmake --build --preset default -j "$(nproc)" --target quarnel quarnel_bare_window >/dev/null
-work=$(mktemp -d)
+# Absolute, since the script changes into it: a relative TMPDIR makes mktemp's answer relative.
+work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11 -lXdamage
 

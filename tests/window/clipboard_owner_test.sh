@@ -13,7 +13,8 @@ binary=$(realpath "$1")
 owner=$(realpath "$2")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../../tools/xvfb.sh"
-work=$(mktemp -d)
+# Absolute, since the script changes into it: a relative TMPDIR makes mktemp's answer relative.
+work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 cleanup() {
     kill "${app:-}" "${owner_pid:-}" "${xvfb:-}" 2>/dev/null || true
     wait 2>/dev/null || true
