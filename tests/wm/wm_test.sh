@@ -344,14 +344,12 @@ run_checks() {
         wait_steady "$win" || fail "the frame does not settle"
         state_atom=_NET_WM_STATE_${action%%,*}
         state_atom=${state_atom^^}
-        xprop -spy -id "$win" _NET_WM_STATE >"$work/states" 2>/dev/null &
-        local spy=$!
-        # The spy's first line is the state before the request.
-        until_true 5 eval '[ -s "$work/states" ]' || fail "xprop -spy shows nothing"
+        # Held still, the window cannot take the state off before it is read:
+        # the window manager sets it on its own, without the client.
+        kill -STOP "$app"
         wmctrl -i -r "$win" -b add,$action
         # A window manager takes its requests in turn: once it has answered
-        # the one after, it has answered this one. The one after is for the
-        # dock, whose state the window's own undoing cannot cross.
+        # the one after, for the dock, it has answered this one.
         wmctrl -i -r "$dock" -b add,above
         until_true 10 eval 'xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
             fail "$wm did not answer a request to keep the dock above"
@@ -359,19 +357,10 @@ run_checks() {
         until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
             fail "$wm did not answer a request to let the dock down"
         # KWin sets the state a moment after it has answered the next request.
-        until_true 2 eval '[ -n "$(granted "$state_atom")" ]' || true
-        # The window's state changes reach the spy in their order: once it
-        # shows the window kept above, it has shown what came before, however
-        # slowly it reads.
-        wmctrl -i -r "$win" -b add,above
-        until_true 20 eval 'grep -q _NET_WM_STATE_ABOVE "$work/states"' || fail "the spy never saw the window kept above"
-        wmctrl -i -r "$win" -b remove,above
-        until_true 10 eval '! has_state _NET_WM_STATE_ABOVE' || fail "$wm did not let the window down"
-        kill "$spy"
-        wait "$spy" 2>/dev/null || true
-        # The state the window manager set, seen on the window before the
-        # window takes it off again, is in the spy's log.
-        if [ -n "$(granted "$state_atom")" ]; then
+        local granted=
+        until_true 2 has_state "$state_atom" && granted=yes
+        kill -CONT "$app"
+        if [ -n "$granted" ]; then
             answer=undone
             until_true 5 eval '! has_state "$state_atom"' || answer="taken and kept"
             until_true 5 eval '[ "$(frame "$win")" = "$last_frame" ] && [ "$(client_size "$win")" = "$client_w $client_h" ]' ||
@@ -387,7 +376,6 @@ run_checks() {
     done
 }
 has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
-granted() { grep -- "$1" "$work/states" || true; }
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
 declare -A answers=(
     [metacity,maximized_vert]=refused [metacity,fullscreen]=refused
