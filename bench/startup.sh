@@ -13,15 +13,18 @@
 #   *-noto         the program and the bare windows where only
 #                  fonts-noto-core is installed (a FONTCONFIG_FILE that lists
 #                  only its folder)
-#   *-many         with --many-families: the program and the bare windows
-#                  where 2000 families more are installed
-#                  (bench/many_families.py), measured in rounds of their own
-#                  after the others, with a longer wait for the frame
+#   *-many, *-noto-many
+#                  with --many-families: the same where 2000 families more
+#                  are installed (bench/many_families.py) beside the
+#                  system's fonts or beside Noto alone, measured in rounds
+#                  of their own after the others, with a longer wait for
+#                  the frame
 #   +a11y          the program with a desktop's accessibility bus running,
 #                  measured on its own after the rounds
-# and prints each one's medians and the ratios of the complete frames:
-# quarnel/bare (the target is at most 1.1), quarnel/bare-default (at most
-# 1.25), the same with Noto alone, and quarnel-noto/quarnel.
+# and prints, for each font set, each one's medians and the ratios of the
+# complete frames: quarnel/bare (the target is at most 1.1),
+# quarnel/bare-default (at most 1.25, where the families are not many) and
+# against quarnel with the system's fonts.
 #   bench/startup.sh [RUNS] [--many-families]       (default 20 rounds)
 # Needs xvfb, x11-apps (xcalc), libx11-dev, libxdamage-dev and
 # fonts-noto-core, and for --many-families python3-fonttools and
@@ -51,44 +54,52 @@ work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11 -lXdamage
 
-# Noto alone, with the system's aliases and rules, and a cache of its own.
-cat >"$work/noto.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <dir>$noto</dir>
-  <cachedir>$work/fontcache</cachedir>
-  <include ignore_missing="yes">/etc/fonts/conf.d</include>
-</fontconfig>
-CONF
-
-# The system's fonts and 2000 families more, each a font file of its own.
+# A font set: its folders, fontconfig's rules (the system's conf.d, or with
+# fonts.conf the system's folders too) and a cache of its own, written first
+# so that fontconfig keeps it there and not in the system's cache folder.
+font_set() {  # name rules folder...
+    local name=$1 rules=$2; shift 2
+    {
+        echo '<?xml version="1.0"?>'
+        echo '<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">'
+        echo '<fontconfig>'
+        echo "  <cachedir>$work/$name-cache</cachedir>"
+        printf '  <dir>%s</dir>\n' "$@"
+        echo "  <include ignore_missing=\"yes\">$rules</include>"
+        echo '</fontconfig>'
+    } >"$work/$name.conf"
+    FONTCONFIG_FILE=$work/$name.conf fc-cache
+}
+# A name's ending says its font set: none the system's fonts, -noto Noto
+# alone, -many and -noto-many either with 2000 families more, each a font
+# file of its own.
+font_set noto /etc/fonts/conf.d "$noto"
+variants=("" -noto)
 if [ -n "$many" ]; then
     /usr/bin/python3 "$here/bench/many_families.py" "$work/many"
-    cat >"$work/many.conf" <<CONF
-<?xml version="1.0"?>
-<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
-<fontconfig>
-  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
-  <dir>$work/many</dir>
-  <cachedir>$work/manycache</cachedir>
-</fontconfig>
-CONF
-    FONTCONFIG_FILE=$work/many.conf fc-cache "$work/many"
+    font_set many /etc/fonts/fonts.conf "$work/many"
+    font_set noto-many /etc/fonts/conf.d "$noto" "$work/many"
+    variants+=(-many -noto-many)
 fi
 
 start_xvfb "$work" -screen 0 1024x768x24
 export DISPLAY=$display XDG_RUNTIME_DIR=$work
 for _ in $(seq 50); do "$work/map_timer" probe 2>/dev/null && break; sleep 0.1; done
 
-names=(quarnel bare bare-default xcalc quarnel-noto bare-noto bare-default-noto)
-run() {  # name
-    local fonts=() settle=300
-    [[ $1 != *-noto ]] || fonts=(FONTCONFIG_FILE="$work/noto.conf")
+programs=(quarnel bare bare-default)
+run() {  # name: a program and a font set, e.g. bare-noto-many
+    local program variant fonts=() settle=300
+    case $1 in
+        bare-default*) program=bare-default ;;
+        bare*) program=bare ;;
+        quarnel*) program=quarnel ;;
+        xcalc) program=xcalc ;;
+    esac
+    variant=${1#"$program"}
+    [ -z "$variant" ] || fonts=(FONTCONFIG_FILE="$work/${variant#-}.conf")
     # There a first paint takes a second or more.
-    [[ $1 != *-many ]] || { fonts=(FONTCONFIG_FILE="$work/many.conf"); settle=5000; }
-    local program=${1%-noto}
-    case ${program%-many} in
+    [[ $variant != *-many ]] || settle=5000
+    case $program in
         quarnel) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel" ;;
         bare) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel_bare_window" ;;
         bare-default) env "${fonts[@]}" "$work/map_timer" $settle "$here/build/bin/quarnel_bare_window" --default-font ;;
@@ -104,37 +115,49 @@ rounds() {  # names...
         for name in "$@"; do (cd "$work" && run "$name") >>"$work/$name.txt" 2>/dev/null; done
     done
 }
-rounds "${names[@]}"
+named() {  # variant: the programs' names with that font set
+    printf '%s\n' "${programs[@]/%/$1}"
+}
+# The many families in rounds of their own, after the others: a run there
+# waits seconds for the frame to settle.
+mapfile -t names < <(named "" && named -noto)
+rounds "${names[@]}" xcalc
+if [ -n "$many" ]; then
+    mapfile -t names < <(named -many && named -noto-many)
+    rounds "${names[@]}"
+fi
 
 median() {  # file column
     cut -d' ' -f"$2" "$1" | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
 }
+line() {  # name
+    local file=$work/$1.txt
+    printf '%-23s median map %6s ms   complete frame %6s ms (min %6s, max %6s)   median resident %6.1f MB\n' \
+        "$1" "$(median "$file" 1)" "$(median "$file" 2)" "$(cut -d' ' -f2 "$file" | sort -n | head -n1)" \
+        "$(cut -d' ' -f2 "$file" | sort -n | tail -n1)" "$(median "$file" 3 | awk '{ print $1 / 1024 }')"
+}
+ratio() {  # what column a b [target]
+    printf '%-15s %-42s %sx%s\n' "$1:" "$3 / $4" \
+        "$(awk -v a="$(median "$work/$3.txt" "$2")" -v b="$(median "$work/$4.txt" "$2")" 'BEGIN { printf "%.2f", a / b }')" \
+        "${5:+  (target $5)}"
+}
 echo "$runs interleaved rounds, Xvfb $display"
-line() {  # name file
-    printf '%-17s median map %6s ms   complete frame %6s ms (min %6s, max %6s)   median resident %6.1f MB\n' \
-        "$1" "$(median "$2" 1)" "$(median "$2" 2)" "$(cut -d' ' -f2 "$2" | sort -n | head -n1)" \
-        "$(cut -d' ' -f2 "$2" | sort -n | tail -n1)" "$(median "$2" 3 | awk '{ print $1 / 1024 }')"
-}
-for name in "${names[@]}"; do line "$name" "$work/$name.txt"; done
-ratio() {  # column a b
-    awk -v a="$(median "$work/$2.txt" "$1")" -v b="$(median "$work/$3.txt" "$1")" 'BEGIN { printf "%.2f", a / b }'
-}
-echo "complete frame: quarnel / bare                     $(ratio 2 quarnel bare)x  (target 1.10)"
-echo "complete frame: quarnel / bare-default             $(ratio 2 quarnel bare-default)x  (target 1.25)"
-echo "complete frame: quarnel-noto / bare-noto           $(ratio 2 quarnel-noto bare-noto)x  (target 1.10)"
-echo "complete frame: quarnel-noto / bare-default-noto   $(ratio 2 quarnel-noto bare-default-noto)x  (target 1.25)"
-echo "complete frame: quarnel-noto / quarnel             $(ratio 2 quarnel-noto quarnel)x"
-echo "map:            quarnel / bare                     $(ratio 1 quarnel bare)x"
-echo "map:            quarnel / xcalc                    $(ratio 1 quarnel xcalc)x"
-
-if [ -n "$many" ]; then
-    rounds quarnel-many bare-many bare-default-many
-    echo "$runs interleaved rounds with $(FONTCONFIG_FILE=$work/many.conf fc-list : family | sort -u | wc -l) families"
-    for name in quarnel-many bare-many bare-default-many; do line "$name" "$work/$name.txt"; done
-    echo "complete frame: quarnel-many / bare-many           $(ratio 2 quarnel-many bare-many)x  (target 1.10)"
-    echo "complete frame: quarnel-many / bare-default-many   $(ratio 2 quarnel-many bare-default-many)x"
-    echo "complete frame: quarnel-many / quarnel             $(ratio 2 quarnel-many quarnel)x"
-fi
+for variant in "${variants[@]}"; do
+    fonts=(); [ -z "$variant" ] || fonts=(FONTCONFIG_FILE="$work/${variant#-}.conf")
+    label=${variant#-}
+    echo
+    echo "fonts: ${label:-system}, $(env "${fonts[@]}" fc-list : family | sort -u | wc -l) families"
+    for program in "${programs[@]}"; do line "$program$variant"; done
+    ratio "complete frame" 2 "quarnel$variant" "bare$variant" 1.10
+    # Qt's default font resolves no named family, so where the many
+    # families slow the resolving of names it is no yardstick.
+    ratio "complete frame" 2 "quarnel$variant" "bare-default$variant" "$([[ $variant == *-many ]] || echo 1.25)"
+    [ -z "$variant" ] || ratio "complete frame" 2 "quarnel$variant" quarnel
+done
+echo
+line xcalc
+ratio map 1 quarnel bare
+ratio map 1 quarnel xcalc
 
 # Quarnel again with a desktop's accessibility bus running, which it joins
 # whether or not a screen reader is on.
@@ -144,13 +167,13 @@ measure() {  # name command...
     : >"$file"
     "$work/map_timer" 300 "$@" >/dev/null 2>&1  # warm the caches once
     for _ in $(seq "$runs"); do (cd "$work" && "$work/map_timer" 300 "$@") >>"$file" 2>/dev/null; done
-    line "$name" "$file"
+    line "$name"
 }
 if [ -x /usr/libexec/at-spi-bus-launcher ] && command -v dbus-run-session >/dev/null; then
     export -f measure median line
     export here work runs
     dbus-run-session -- bash -c '
-        /usr/libexec/at-spi-bus-launcher --launch-immediately & launcher=$!
+        /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null & launcher=$!
         for _ in $(seq 100); do
             dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
                 org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q true && break
