@@ -18,9 +18,9 @@ harness_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 harness_cleanup() {
     local status=$?
     [ "$(type -t harness_on_exit)" != function ] || harness_on_exit
-    kill $(jobs -p) 2>/dev/null || true
+    end_jobs TERM $(jobs -p)
     # A window manager whose display went first may not end on SIGTERM.
-    until_true 5 eval '[ -z "$(jobs -pr)" ]' || kill -9 $(jobs -pr) 2>/dev/null || true
+    until_true 5 eval '[ -z "$(jobs -pr)" ]' || end_jobs KILL $(jobs -pr)
     wait 2>/dev/null || true
     if [ "$status" -ne 0 ]; then
         local log
@@ -33,6 +33,22 @@ harness_cleanup() {
     rm -rf "$work"
 }
 trap harness_cleanup EXIT
+# end_jobs SIGNAL PID...: each job, with its process group where it leads one.
+end_jobs() {
+    local signal=$1 job
+    shift
+    for job in "$@"; do kill -"$signal" -- "-$job" 2>/dev/null || kill -"$signal" "$job" 2>/dev/null || true; done
+}
+# in_group COMMAND...: COMMAND as a job in a process group of its own, its
+# pid in $group_job. The clean-up ends the whole group: a session bus that
+# dbus-run-session starts, and the accessibility bus that bus starts in turn,
+# outlive a SIGTERM to dbus-run-session alone.
+in_group() {
+    set -m
+    "$@" &
+    group_job=$!
+    set +m
+}
 
 failures=0
 pass() { echo "ok: $*"; }

@@ -50,8 +50,8 @@ CONF
     xrandr --addmode DUMMY1 1280x1024
     xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --output DUMMY1 --mode 1280x1024 --pos 1920x256
     [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || { echo "the two outputs did not take"; exit 1; }
-    start_wm >"$work/wm.log" 2>&1 &
-    wm_pid=$!
+    in_group start_wm >"$work/wm.log" 2>&1
+    wm_pid=$group_job
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     if [ "$wm" = xfwm4 ]; then
         until_true 20 panel_found || { echo "xfce4-panel does not start"; exit 1; }

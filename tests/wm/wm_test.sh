@@ -50,8 +50,8 @@ start_x() {
     start_wm_xvfb "$@"
     [ "$mode" != monitors ] || two_monitors
     [ "$wm" = none ] && return
-    start_wm >"$work/wm.log" 2>&1 &
-    wm_pid=$!
+    in_group start_wm >"$work/wm.log" 2>&1
+    wm_pid=$group_job
     until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     local width height
     read -r width height < <(xwininfo -root | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}')
