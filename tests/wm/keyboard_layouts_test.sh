@@ -18,6 +18,10 @@ export XDG_RUNTIME_DIR=$work
 unset DBUS_SESSION_BUS_ADDRESS
 export LSAN_OPTIONS=suppressions=$here/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}
 . "$here/harness.sh"
+# How long a wait below may take before it counts as failed: not how long
+# it takes, but how long a loaded machine may hold the program up between
+# two keys.
+deadline=30
 # ibus and its bus leave the job table (keyboard_table.sh).
 harness_on_exit() { [ "$(type -t ibus_down)" != function ] || ibus_down; }
 
@@ -30,33 +34,38 @@ cat >"$work/rc.xml" <<'EOF'
 EOF
 HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/home/.local/share XDG_CACHE_HOME=$work/home/.cache \
     openbox --config-file "$work/rc.xml" >"$work/wm.log" 2>&1 &
-until_true 20 eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "openbox did not start"; exit 1; }
+until_true "$deadline" eval 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || { echo "openbox did not start"; exit 1; }
 
 # start LOCALE [NAME=VALUE...]: Quarnel in that locale, its texts in English,
 # with those variables besides; sets app and win once its window has the focus.
 start() {
     (cd "$work" && exec env LANGUAGE=en LC_ALL="$1" QT_QPA_PLATFORM=xcb "${@:2}" "$binary") >>"$work/quarnel.log" 2>&1 &
     app=$!
-    until_true 15 eval 'win=$(xdotool search --onlyvisible --pid "$app" --name "^Quarnel\$" | head -n1) && [ -n "$win" ]' ||
+    until_true "$deadline" eval 'win=$(xdotool search --onlyvisible --pid "$app" --name "^Quarnel\$" | head -n1) && [ -n "$win" ]' ||
         { fail "no window shows"; exit 1; }
-    until_true 5 eval '[ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$win")" ]' || fail "the window has no focus"
+    until_true "$deadline" has_focus || fail "the window has no focus"
 }
 stop() {
     wmctrl -i -c "$win"
-    until_true 10 eval '! kill -0 "$app"' || { fail "closing did not end the program"; kill "$app"; }
+    until_true "$deadline" eval '! kill -0 "$app"' || { fail "closing did not end the program"; kill "$app"; }
     wait "$app" || true
 }
+has_focus() { [ "$(hex "$(xdotool getwindowfocus 2>/dev/null || echo 0)")" = "$(hex "$win")" ]; }
 open_windows() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | wc -l; }
+# The program's window shown beside the main one, and whether a window is still mapped.
+other_window() { xdotool search --onlyvisible --pid "$app" 2>/dev/null | grep -vxF "$win" | head -n1; }
+viewable() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
 clipboard() { timeout 2 xclip -o -selection clipboard 2>/dev/null; }
 # reads TEXT WHAT: copies the display with Ctrl+C and waits for it to read TEXT.
 # The clipboard is emptied first, so that an earlier copy cannot pass.
 reads() {
     expected=$1
     printf none | xclip -i -selection clipboard
-    until_true 5 eval '[ "$(clipboard)" = none ]' || fail "cannot clear the clipboard"
+    until_true "$deadline" eval '[ "$(clipboard)" = none ]' || fail "cannot clear the clipboard"
     xdotool key ctrl+54  # the key of C on US, whatever the layout types there
-    if until_true 5 eval '[ "$(clipboard)" = "$expected" ]'; then pass "$layout, $locale: $2 shows $1"; else
-        fail "$layout, $locale: $2 shows '$(clipboard)', not $1"; fi
+    # "none" is a copy not made; the focus says whether the keys had a way in.
+    if until_true "$deadline" eval '[ "$(clipboard)" = "$expected" ]'; then pass "$layout, $locale: $2 shows $1"; else
+        fail "$layout, $locale: $2 shows '$(clipboard)', not $1 ($(has_focus && echo "the window has the focus" || echo "the focus is elsewhere"))"; fi
 }
 type_keys() { xdotool key --delay 30 "$@"; }
 
@@ -95,12 +104,15 @@ for layout in us de fr; do
     reads 15 "1 , 5"
     if [ "$layout" = us ]; then
         # The Menu key opens the display's menu at the display; Escape closes
-        # it and the keys reach the same button again.
+        # it and the keys reach the same button again. Escape waits for the
+        # menu to show, the 7 for that menu to be gone and the focus back.
         type_keys Menu
-        until_true 5 eval '[ "$(open_windows)" = 2 ]' && pass "the Menu key opens one menu" ||
+        until_true "$deadline" eval '[ "$(open_windows)" = 2 ]' && pass "the Menu key opens one menu" ||
             fail "the Menu key: $(open_windows) windows open"
+        menu=$(other_window)
         type_keys Escape
-        until_true 5 eval '[ "$(open_windows)" = 1 ]' || fail "Escape does not close the menu"
+        until_true "$deadline" eval '[ -n "$menu" ] && ! viewable "$menu"' || fail "Escape does not close the menu"
+        until_true "$deadline" has_focus || fail "the focus is not back after the menu"
         type_keys "$(d 7)"
         reads 157 "Menu, Escape, 7 after 15"
     fi

@@ -28,7 +28,7 @@ ibus_up() {
     export DBUS_SESSION_BUS_ADDRESS=${bus%%$'\n'*}
     bus_pid=${bus##*$'\n'}
     ibus-daemon --daemonize --replace --single --panel=disable --emoji-extension=disable >"$work/ibus.log" 2>&1
-    until_true 10 ibus engine "$1" || { fail "ibus does not take the engine $1"; return 1; }
+    until_true "$deadline" ibus engine "$1" || { fail "ibus does not take the engine $1"; return 1; }
     im_env=(QT_IM_MODULE=ibus HOME="$HOME" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
         QT_LOGGING_RULES=qt.qpa.input.methods.serialize=true)
 }
@@ -131,7 +131,9 @@ setxkbmap -layout us -option ""
 layout="us, then de while open"
 start en_US.UTF-8
 setxkbmap -layout de
-sleep 0.5
+# Nothing to wait for: the server tells the window of the new keymap before
+# any key sent after it.
+[[ $(setxkbmap -query) == *"layout:     de"* ]] || fail "$layout: setxkbmap de: $(setxkbmap -query)"
 type_keys shift+ISO_Level3_Shift+94 space  # the dead macron below, which Compose cannot cancel
 if kill -0 "$app" 2>/dev/null; then
     type_keys 11 49 12 shift+19
