@@ -137,11 +137,46 @@ ScreenReaderView::ScreenReaderView(QWidget& window)
     notices_->setProperty(kUnlistedProperty, true);
     notices_->setGeometry(0, 0, 0, 0);
     NameKeypad();
+    QAccessible::installActivationObserver(this);
 }
+
+ScreenReaderView::~ScreenReaderView() { QAccessible::removeActivationObserver(this); }
 
 bool ScreenReaderView::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &window_ && event->type() == QEvent::Resize) keypad_->setGeometry(window_.rect());
+    // Activated with the bus up: the bridge tells it itself.
+    if (watched == &window_ && event->type() == QEvent::WindowActivate) retellPending_ = false;
     return false;
+}
+
+// Chosen on purpose: docs/decisions.md, "Told again when the bus answers late".
+// Qt 6.4 joins the accessibility bus only once the bus has answered, after
+// the event loop has started; on a busy machine the window manager can
+// activate the window first. The bridge drops the window's activation and
+// the focus it was not there for, and the screen reader, never told, stays
+// silent about the new window. So the one time the bridge comes up, both are
+// told again if the window is the active one by then. Called before the
+// bridge has made what sends events: they go out from the event loop.
+// Once Quarnel builds against a Qt that tells the screen reader of the
+// active window as it joins the bus, this goes.
+void ScreenReaderView::accessibilityActiveChanged(bool active) {
+    if (active && !std::exchange(retellPending_, true)) {
+        QTimer::singleShot(0, this, &ScreenReaderView::RetellFocus);
+    }
+}
+
+void ScreenReaderView::RetellFocus() {
+    // Out of Qt's walk over its observers, which a removal there would upset.
+    QAccessible::removeActivationObserver(this);
+    if (!std::exchange(retellPending_, false) || !window_.isActiveWindow()) return;
+    QAccessible::State active;
+    active.active = true;
+    QAccessibleStateChangeEvent activated(&window_, active);
+    QAccessible::updateAccessibility(&activated);
+    if (QWidget* focus = window_.focusWidget()) {
+        QAccessibleEvent focused(focus, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focused);
+    }
 }
 
 void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {

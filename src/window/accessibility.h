@@ -7,6 +7,7 @@
 // each control's description names its key.
 #pragma once
 
+#include <QAccessible>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -42,11 +43,12 @@ QString SpokenDisplay(std::string_view text);
 // The operator label's text in words ("sine", "times"), empty for none.
 QString SpokenLabel(std::string_view text);
 
-class ScreenReaderView : public QObject {
+class ScreenReaderView : public QObject, private QAccessible::ActivationObserver {
 public:
     // Made before the window sets its title, which would otherwise fix its
     // role for good.
     explicit ScreenReaderView(QWidget& window);
+    ~ScreenReaderView() override;
 
     // The parent of the push buttons: it covers the whole window, under the
     // labels and mode controls, and draws nothing.
@@ -70,6 +72,8 @@ private:
     void Schedule();
     void Announce();
     void NameKeypad();
+    void accessibilityActiveChanged(bool active) override;
+    void RetellFocus();
 
     QWidget& window_;
     QWidget* keypad_;
@@ -84,6 +88,8 @@ private:
     QStringList modes_;
     int held_ = 0;
     bool deferred_ = false;
+    // The bus came up and the window's activation has not reached it since.
+    bool retellPending_ = false;
 };
 
 }  // namespace quarnel
