@@ -16,6 +16,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 # Absolute, since the script changes into it: a relative TMPDIR makes mktemp's answer relative.
 work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 cleanup() {
+    # A child signalled after its fork, before its exec, would run this too.
+    [ "$BASHPID" = "$$" ] || return 0
     kill "${xvfb:-}" "${weston:-}" 2>/dev/null || true
     rm -rf "$work"
 }
@@ -37,6 +39,7 @@ fail() {
 # set, else it says so on standard error) is ended by SIGTERM: status
 # "window" when it then saves its place and ends cleanly.
 run() {
+    rm -f out err  # read while the program starts: nothing of the row before
     env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@" >out 2>err &
     ended_or_window $!
 }
@@ -169,7 +172,7 @@ if command -v weston >/dev/null; then
     weston --backend=headless-backend.so --socket=quarnel-cl --idle-time=0 >"$work/weston.log" 2>&1 &
     weston=$!
     until_true 10 test -S "$XDG_RUNTIME_DIR/quarnel-cl" || fail "weston did not start: $(tail -3 "$work/weston.log")"
-    rm -f Quarnel1.Ini
+    rm -f Quarnel1.Ini out err
     # What the Wayland libraries keep at the end is theirs (as in weston_run.sh).
     cat "$here/../wm/lsan.supp" "$here/wayland_lsan.supp" >"$work/lsan.supp"
     LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
