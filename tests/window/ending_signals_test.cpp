@@ -213,27 +213,34 @@ TEST_F(Shutdown, EndingSignalsSaveThePlaceAndExitCleanly) {
     }
 }
 
-// Where a stopped process stands: in the dynamic loader, the C library, a
-// sanitizer's runtime (whose set-up comes first in a sanitizer build) or the
-// program itself, as against anywhere else (Qt, fontconfig, ...).
-bool StoppedBeforeAnyLibraryCode(pid_t pid) {
+// Where a stopped process stands, unless that is the dynamic loader, the C
+// library, the maths library (the loader runs the IFUNC resolvers of both
+// as it relocates, before any initialiser; no other library the program
+// loads has any), a sanitizer's runtime (whose set-up comes first in a
+// sanitizer build) or the program itself: the mapping of its instruction
+// (Qt, fontconfig, ...), or what /proc says where it names no instruction.
+// Empty while the process is still in one of those.
+std::string StoppedInLibraryCode(pid_t pid) {
     std::ifstream syscall("/proc/" + std::to_string(pid) + "/syscall");
-    std::string field, last;
-    while (syscall >> field) last = field;
-    if (last.rfind("0x", 0) != 0) return false;
+    std::string field, last, all;
+    while (syscall >> field) {
+        last = field;
+        all += field + ' ';
+    }
+    if (last.rfind("0x", 0) != 0) return "/proc/" + std::to_string(pid) + "/syscall: " + all;
     const unsigned long long pc = std::stoull(last, nullptr, 16);
     std::ifstream maps("/proc/" + std::to_string(pid) + "/maps");
     for (std::string line; std::getline(maps, line);) {
         unsigned long long from = 0, to = 0;
         if (std::sscanf(line.c_str(), "%llx-%llx", &from, &to) != 2 || pc < from || pc >= to) continue;
         for (const std::string& early :
-             {std::string("/ld-linux"), std::string("/libc.so"), std::string("/libasan.so"),
+             {std::string("/ld-linux"), std::string("/libc.so"), std::string("/libm.so"), std::string("/libasan.so"),
               std::string("/libubsan.so"), "/" + fs::path(QUARNEL_PROGRAM).filename().string()}) {
-            if (line.find(early) != std::string::npos) return true;
+            if (line.find(early) != std::string::npos) return {};
         }
-        return false;
+        return line;
     }
-    return false;
+    return "pc " + last + " in no mapping";
 }
 
 // SIGTERM at moments spread over the first 200 ms after the exec: while the
@@ -256,7 +263,7 @@ TEST_F(Shutdown, SigtermAtAnyMomentOfTheStartEndsCleanly) {
         ASSERT_TRUE(WIFSTOPPED(stopped)) << ms << " ms: ended on its own, status " << stopped;
         const bool catching = CatchesEndingSignals(program_);
         if (!catching) {
-            EXPECT_TRUE(StoppedBeforeAnyLibraryCode(program_)) << ms << " ms: running without its handlers";
+            EXPECT_EQ(StoppedInLibraryCode(program_), "") << ms << " ms: running without its handlers";
             ++early;
         }
         const bool built = watch.Read(0ms);
