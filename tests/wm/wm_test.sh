@@ -333,7 +333,7 @@ run_checks() {
     # sets the state, which the window takes off again, and the frame comes
     # back to its place and fixed size. Closed then, the file keeps the
     # normal place.
-    local action state_atom answer expected
+    local action state_atom answer expected granted
     for action in maximized_vert,maximized_horz fullscreen; do
         expected=${answers[$wm,${action%%,*}]:-}
         [ -n "$expected" ] || { fail "no answer to $action written down for $wm"; continue; }
@@ -357,7 +357,7 @@ run_checks() {
         until_true 10 eval '! xprop -id "$dock" _NET_WM_STATE | grep -q _NET_WM_STATE_ABOVE' ||
             fail "$wm did not answer a request to let the dock down"
         # KWin sets the state a moment after it has answered the next request.
-        local granted=
+        granted=
         until_true 2 has_state "$state_atom" && granted=yes
         kill -CONT "$app"
         if [ -n "$granted" ]; then
