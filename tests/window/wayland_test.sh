@@ -78,8 +78,10 @@ if [ -e "$work/none/Quarnel1.Ini" ]; then fail "a position file was created"; el
 # it, used to leave that read open as it quit, and the teardown then waited
 # for it forever. The asan runtime is not first among the preloaded.
 before=$failures
+preload="$late_wake${LD_PRELOAD:+ $LD_PRELOAD}"
+asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
 for start in 1 2 3; do
-    run "$work/none" LD_PRELOAD="$late_wake" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+    run "$work/none" LD_PRELOAD="$preload" ASAN_OPTIONS="$asan"
     grep -q '^late_wake: the event thread woke late' "$work/client.log" ||
         fail "start $start with a late event thread: it never woke late"
 done
