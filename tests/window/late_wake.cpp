@@ -26,11 +26,12 @@ extern "C" int pthread_cond_wait(pthread_cond_t* condition, pthread_mutex_t* mut
     Dl_info library{};
     if (std::strcmp(thread, "WaylandEventThr") == 0 && dladdr(caller, &library) != 0 &&
         std::strstr(library.dli_fname, "libQt6Core") != nullptr) {
+        // Told first: the program may well end during the wait.
+        std::fputs("late_wake: the event thread wakes late\n", stderr);
         pthread_mutex_unlock(mutex);
         const timespec late{0, 100'000'000};
         nanosleep(&late, nullptr);
         pthread_mutex_lock(mutex);
-        std::fputs("late_wake: the event thread woke late\n", stderr);
     }
     return result;
 }

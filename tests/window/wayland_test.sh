@@ -53,7 +53,7 @@ run() {
     local status=0
     wait "$quarnel" || status=$?
     quarnel=
-    [ "$status" -eq 0 ] || fail "ended with status $status"
+    [ "$status" -eq 0 ] || { fail "ended with status $status"; grep -v '^\[' "$work/client.log" | tail -5; }
 }
 # ended PID: the child has ended (bash reaps its children as they end).
 ended() { ! kill -0 "$1"; }
@@ -80,10 +80,13 @@ if [ -e "$work/none/Quarnel1.Ini" ]; then fail "a position file was created"; el
 before=$failures
 preload="$late_wake${LD_PRELOAD:+ $LD_PRELOAD}"
 asan="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0"
+late=0
 for start in 1 2 3; do
     run "$work/none" LD_PRELOAD="$preload" ASAN_OPTIONS="$asan"
-    grep -q '^late_wake: the event thread woke late' "$work/client.log" ||
-        fail "start $start with a late event thread: it never woke late"
+    late=$((late + $(grep -c '^late_wake: the event thread wakes late' "$work/client.log" || true)))
 done
-[ "$failures" -gt "$before" ] || echo "ok: three starts with a late event thread ended"
+# One start can end before its event thread ever waits, so the late wakes
+# are counted over all three.
+[ "$late" -gt 0 ] || fail "the event thread never woke late: the preload missed Qt's Wayland thread"
+[ "$failures" -gt "$before" ] || echo "ok: three starts with a late event thread ended ($late late wakes)"
 exit $((failures > 0))
