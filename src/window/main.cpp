@@ -10,6 +10,7 @@
 #include "window/command_line.h"
 #include "window/ending_signals.h"
 #include "window/glyph_fonts.h"
+#include "window/process_end.h"
 #include "window/scale_variables.h"
 #include "window/session_end.h"
 #include "window/translations.h"
@@ -28,6 +29,24 @@ namespace {
 void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(); }
 [[gnu::section(".preinit_array"), gnu::used]] constexpr auto kCatchFirst = &CatchEndingSignalsFirst;
 
+// The window's life, from its making to its close.
+int RunWindow(quarnel::Translations& translations, std::string startupId) {
+    // Ties the window to its desktop entry (_KDE_NET_WM_DESKTOP_FILE on X11,
+    // the app id on Wayland).
+    QGuiApplication::setDesktopFileName("org.quarnel.Quarnel");
+    translations.Install();
+    quarnel::InstallFontSubstitutes();
+    quarnel::CalculatorWindow window;
+    window.SetStartupId(std::move(startupId));
+    // A signal from here on waits in SessionEnd's pipe and closes the window.
+    const quarnel::SessionEnd sessionEnd(window);
+    window.show();
+    // The offscreen platform shows nothing that a test of the whole program
+    // could watch: from here on an ending signal saves the place.
+    if (qEnvironmentVariableIsSet("QUARNEL_TEST_SHOWN")) std::fputs("quarnel: shown\n", stderr);
+    return QApplication::exec();
+}
+
 }  // namespace
 
 // The order of the steps matters: each one reads or writes the environment
@@ -44,6 +63,7 @@ void CatchEndingSignalsFirst(int, char**, char**) { quarnel::CatchEndingSignals(
 //  - The desktop file name comes before the window, which hands it to the
 //    window system as it is made; the translators and font substitutes
 //    need the application object and come before the window reads them.
+//  - On Wayland the program ends before QApplication is torn down.
 int main(int argc, char** argv) {
     quarnel::CatchEndingSignals();  // a second call does nothing where .preinit_array ran
     quarnel::Translations translations;
@@ -55,19 +75,7 @@ int main(int argc, char** argv) {
     quarnel::JoinAccessibilityBus();
     QApplication application(argc, argv);
     quarnel::WindowSystemStarted();
-    if (quarnel::EndingSignalArrived()) return 0;
-    // Ties the window to its desktop entry (_KDE_NET_WM_DESKTOP_FILE on X11,
-    // the app id on Wayland).
-    QGuiApplication::setDesktopFileName("org.quarnel.Quarnel");
-    translations.Install();
-    quarnel::InstallFontSubstitutes();
-    quarnel::CalculatorWindow window;
-    window.SetStartupId(std::move(startupId));
-    // A signal from here on waits in SessionEnd's pipe and closes the window.
-    const quarnel::SessionEnd sessionEnd(window);
-    window.show();
-    // The offscreen platform shows nothing that a test of the whole program
-    // could watch: from here on an ending signal saves the place.
-    if (qEnvironmentVariableIsSet("QUARNEL_TEST_SHOWN")) std::fputs("quarnel: shown\n", stderr);
-    return QApplication::exec();
+    const int status = quarnel::EndingSignalArrived() ? 0 : RunWindow(translations, std::move(startupId));
+    quarnel::EndBeforeWaylandTeardown(status);
+    return status;
 }

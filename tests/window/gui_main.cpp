@@ -7,6 +7,7 @@
 
 #include "locale_check.h"
 #include "window/glyph_fonts.h"
+#include "window/process_end.h"
 #include "window/translations.h"
 
 int main(int argc, char** argv) {
@@ -19,5 +20,7 @@ int main(int argc, char** argv) {
     quarnel::Translations translations;
     translations.Install();
     quarnel::InstallFontSubstitutes();
-    return RUN_ALL_TESTS();
+    const int status = RUN_ALL_TESTS();
+    quarnel::EndBeforeWaylandTeardown(status);
+    return status;
 }
