@@ -87,6 +87,11 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
+    // A dead key held down is one press: the server's repeats of its key
+    // neither end its wait nor start another, so the Space after it stays
+    // taken up. A modifier let go first repeats the key at another level.
+    const bool sameKey = key == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
+    if (deadKey_ != 0 && event.isAutoRepeat() && sameKey) return true;
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
@@ -103,6 +108,7 @@ bool KeyInput::Press(const QKeyEvent& event) {
         // no other accent has a key in the map.
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
+        deadScanCode_ = event.nativeScanCode();
         return false;
     }
     auto code = CharacterCode(event);

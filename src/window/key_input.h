@@ -63,7 +63,8 @@ private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
     LayoutKeys layoutKeys_;
-    int deadKey_ = 0;  // the dead key waiting for the key that would complete it
+    int deadKey_ = 0;           // the dead key waiting for the key that would complete it
+    quint32 deadScanCode_ = 0;  // the key it came on, when the platform says
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to

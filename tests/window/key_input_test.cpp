@@ -85,13 +85,15 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
 
 // Every dead key of Qt's range, the circumflex among them, the gaps between
 // them as well: the accent itself runs nothing but the circumflex's power, and
-// neither the Space nor the same key again that completes it presses a button.
+// neither the Space nor the same key again that completes it presses a button,
+// also after the key was held down.
 TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
     const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
         // keys before the dead key, keys after it, the display at the end
         {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
         {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
         {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
+        {"", {"held", "space"}, "0"},  {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
     };
     for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
         for (const auto& [before, after, display] : sequences) {
@@ -106,6 +108,12 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
             for (const std::string word : after) {
                 if (word == "again") {
                     QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+                } else if (word == "held") {
+                    // The server's repeats while the key is held down.
+                    for (int i = 0; i < 3; ++i) {
+                        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                        QApplication::sendEvent(Focus(), &repeat);
+                    }
                 } else {
                     Play(word);
                 }
@@ -115,6 +123,25 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
             EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
         }
     }
+}
+
+// Shift+AltGr held on the key of French's dead ogonek, and Shift let go
+// first, as the server sends it: the repeats come at the third level, '}',
+// before the key's own release. It is still one press of the dead key.
+TEST_F(Keys, AHeldDeadKeyRepeatedAtAnotherLevelIsStillOnePress) {
+    constexpr quint32 kScanCode = 21;
+    const auto send = [this](QEvent::Type type, int key, const QString& text, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, kScanCode, 0, 0, text, repeat);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    Play("type 4+5=");
+    send(QEvent::KeyPress, Qt::Key_Dead_Ogonek, {}, false);
+    send(QEvent::KeyPress, Qt::Key_Dead_Ogonek, {}, true);
+    send(QEvent::KeyPress, Qt::Key_BraceRight, "}", true);
+    send(QEvent::KeyRelease, Qt::Key_Equal, "=", false);
+    Play("space");
+    ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off";
+    EXPECT_EQ(Display(), "9");
 }
 
 // What Compose or an input method commits acts as the one character it
