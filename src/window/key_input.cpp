@@ -90,8 +90,11 @@ bool KeyInput::Press(const QKeyEvent& event) {
     // A dead key held down is one press: the server's repeats of its key
     // neither end its wait nor start another, so the Space after it stays
     // taken up. A modifier let go first repeats the key at another level.
-    const bool sameKey = key == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
-    if (deadKey_ != 0 && event.isAutoRepeat() && sameKey) return true;
+    // A repeat comes as a release and a press at the same moment, which Qt
+    // marks as such only when it reads both at once: a busy program may
+    // read the press later.
+    const bool repeat = event.isAutoRepeat() || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
+    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) return true;
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
@@ -109,6 +112,7 @@ bool KeyInput::Press(const QKeyEvent& event) {
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
         deadScanCode_ = event.nativeScanCode();
+        deadReleased_ = 0;
         return false;
     }
     auto code = CharacterCode(event);
@@ -120,6 +124,14 @@ bool KeyInput::Press(const QKeyEvent& event) {
     }
     if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
+}
+
+void KeyInput::Release(const QKeyEvent& event) {
+    if (deadKey_ != 0 && IsDeadKeysKey(event)) deadReleased_ = event.timestamp();
+}
+
+bool KeyInput::IsDeadKeysKey(const QKeyEvent& event) const {
+    return event.key() == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
 }
 
 void KeyInput::Commit(const QString& text) {
@@ -169,6 +181,11 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void KeyButton::keyReleaseEvent(QKeyEvent* event) {
+    input_.Release(*event);
+    QPushButton::keyReleaseEvent(event);
 }
 
 void KeyButton::contextMenuEvent(QContextMenuEvent* event) {

@@ -144,6 +144,24 @@ TEST_F(Keys, AHeldDeadKeyRepeatedAtAnotherLevelIsStillOnePress) {
     EXPECT_EQ(Display(), "9");
 }
 
+// A repeat the platform did not mark: a busy program read the server's
+// release before the press that came with it, at the same moment.
+TEST_F(Keys, AHeldDeadKeysRepeatReadLateIsStillOnePress) {
+    const auto send = [this](QEvent::Type type, ulong time) {
+        QKeyEvent event(type, Qt::Key_Dead_Acute, Qt::NoModifier, 21, 0, 0, QString());
+        event.setTimestamp(time);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    Play("type 4+5=");
+    send(QEvent::KeyPress, 1000);
+    send(QEvent::KeyRelease, 1660);
+    send(QEvent::KeyPress, 1660);
+    send(QEvent::KeyRelease, 1800);
+    Play("space");
+    ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off";
+    EXPECT_EQ(Display(), "9");
+}
+
 // What Compose or an input method commits acts as the one character it
 // forms; what it is still forming does nothing.
 TEST_F(Keys, CommittedCharactersActAsTyped) {
