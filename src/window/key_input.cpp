@@ -92,9 +92,14 @@ bool KeyInput::Press(const QKeyEvent& event) {
     // taken up. A modifier let go first repeats the key at another level.
     // A repeat comes as a release and a press at the same moment, which Qt
     // marks as such only when it reads both at once: a busy program may
-    // read the press later.
-    const bool repeat = event.isAutoRepeat() || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
-    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) return true;
+    // read the press later, and an input method may hand the release back
+    // after the next press. A press while its key has not been let go is one.
+    const bool repeat =
+        event.isAutoRepeat() || deadKeyDown_ || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
+    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) {
+        deadKeyDown_ = true;
+        return true;
+    }
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
@@ -112,6 +117,7 @@ bool KeyInput::Press(const QKeyEvent& event) {
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
         deadScanCode_ = event.nativeScanCode();
+        deadKeyDown_ = true;
         deadReleased_ = 0;
         return false;
     }
@@ -127,7 +133,9 @@ bool KeyInput::Press(const QKeyEvent& event) {
 }
 
 void KeyInput::Release(const QKeyEvent& event) {
-    if (deadKey_ != 0 && IsDeadKeysKey(event)) deadReleased_ = event.timestamp();
+    if (deadKey_ == 0 || !IsDeadKeysKey(event)) return;
+    deadKeyDown_ = false;
+    deadReleased_ = event.timestamp();
 }
 
 bool KeyInput::IsDeadKeysKey(const QKeyEvent& event) const {

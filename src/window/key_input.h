@@ -70,7 +70,9 @@ private:
     // came on, when the platform says.
     int deadKey_ = 0;
     quint32 deadScanCode_ = 0;
-    // When that key was last let go, where the platform gives event times.
+    // Whether that key is down, and when it was last let go, where the
+    // platform gives event times.
+    bool deadKeyDown_ = false;
     quint64 deadReleased_ = 0;
 
     bool IsDeadKeysKey(const QKeyEvent& event) const;

@@ -145,21 +145,28 @@ TEST_F(Keys, AHeldDeadKeyRepeatedAtAnotherLevelIsStillOnePress) {
 }
 
 // A repeat the platform did not mark: a busy program read the server's
-// release before the press that came with it, at the same moment.
+// release before the press that came with it at the same moment, or an
+// input method handed the release back only after that press.
 TEST_F(Keys, AHeldDeadKeysRepeatReadLateIsStillOnePress) {
     const auto send = [this](QEvent::Type type, ulong time) {
         QKeyEvent event(type, Qt::Key_Dead_Acute, Qt::NoModifier, 21, 0, 0, QString());
         event.setTimestamp(time);
         QApplication::sendEvent(Focus(), &event);
     };
-    Play("type 4+5=");
-    send(QEvent::KeyPress, 1000);
-    send(QEvent::KeyRelease, 1660);
-    send(QEvent::KeyPress, 1660);
-    send(QEvent::KeyRelease, 1800);
-    Play("space");
-    ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off";
-    EXPECT_EQ(Display(), "9");
+    // presses and releases with their times: the release read before its
+    // press, and the release an input method handed back after the press
+    const std::vector<std::vector<std::pair<QEvent::Type, ulong>>> orders = {
+        {{QEvent::KeyPress, 1000}, {QEvent::KeyRelease, 1660}, {QEvent::KeyPress, 1660}, {QEvent::KeyRelease, 1800}},
+        {{QEvent::KeyPress, 1000}, {QEvent::KeyPress, 1660}, {QEvent::KeyRelease, 1660}, {QEvent::KeyRelease, 1800}},
+    };
+    for (const auto& order : orders) {
+        Open();
+        Play("type 4+5=");
+        for (const auto& [type, time] : order) send(type, time);
+        Play("space");
+        ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off, order " << &order - orders.data();
+        EXPECT_EQ(Display(), "9");
+    }
 }
 
 // What Compose or an input method commits acts as the one character it
