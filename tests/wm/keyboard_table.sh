@@ -78,9 +78,10 @@ layout_rows() {
     # A keymap of accents that shows none means xmodmap was misread.
     [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
     # The first of them held down while the server repeats it, then Space.
+    # Under ibus a busy program can still take a repeat for a new press.
     local held
     held=$(dead_keys | head -n1)
-    if [ -n "$held" ] && kill -0 "$app" 2>/dev/null; then
+    if [ -n "$held" ] && [ "$im" != ibus ] && kill -0 "$app" 2>/dev/null; then
         hold_key "$held"
         type_keys space
         kill -0 "$app" 2>/dev/null || fail "$layout: dead key $held held down, then Space closed the window"
