@@ -87,6 +87,19 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
+    // A dead key held down is one press: the server's repeats of its key
+    // neither end its wait nor start another, so the Space after it stays
+    // taken up. A modifier let go first repeats the key at another level.
+    // A repeat comes as a release and a press at the same moment, which Qt
+    // marks as such only when it reads both at once: a busy program may
+    // read the press later, and an input method may hand the release back
+    // after the next press. A press while its key has not been let go is one.
+    const bool repeat =
+        event.isAutoRepeat() || deadKeyDown_ || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
+    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) {
+        deadKeyDown_ = true;
+        return true;
+    }
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
@@ -103,6 +116,9 @@ bool KeyInput::Press(const QKeyEvent& event) {
         // no other accent has a key in the map.
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
+        deadScanCode_ = event.nativeScanCode();
+        deadKeyDown_ = true;
+        deadReleased_ = 0;
         return false;
     }
     auto code = CharacterCode(event);
@@ -114,6 +130,16 @@ bool KeyInput::Press(const QKeyEvent& event) {
     }
     if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
+}
+
+void KeyInput::Release(const QKeyEvent& event) {
+    if (deadKey_ == 0 || !IsDeadKeysKey(event)) return;
+    deadKeyDown_ = false;
+    deadReleased_ = event.timestamp();
+}
+
+bool KeyInput::IsDeadKeysKey(const QKeyEvent& event) const {
+    return event.key() == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
 }
 
 void KeyInput::Commit(const QString& text) {
@@ -163,6 +189,11 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QPushButton::keyPressEvent(event);
+}
+
+void KeyButton::keyReleaseEvent(QKeyEvent* event) {
+    input_.Release(*event);
+    QPushButton::keyReleaseEvent(event);
 }
 
 void KeyButton::contextMenuEvent(QContextMenuEvent* event) {

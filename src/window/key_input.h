@@ -44,6 +44,9 @@ public:
     // Runs what the key does; true when it is used up and the button must
     // not see it.
     bool Press(const QKeyEvent& event);
+    // A key let go; the waiting dead key's release is what tells the
+    // server's repeats of it from a new press.
+    void Release(const QKeyEvent& event);
     // The Menu key, Shift+F10, or the platform's own request for a menu
     // from the keyboard.
     void MenuRequested();
@@ -63,7 +66,16 @@ private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
     LayoutKeys layoutKeys_;
-    int deadKey_ = 0;  // the dead key waiting for the key that would complete it
+    // The dead key waiting for the key that would complete it, and the key it
+    // came on, when the platform says.
+    int deadKey_ = 0;
+    quint32 deadScanCode_ = 0;
+    // Whether that key is down, and when it was last let go, where the
+    // platform gives event times.
+    bool deadKeyDown_ = false;
+    quint64 deadReleased_ = 0;
+
+    bool IsDeadKeysKey(const QKeyEvent& event) const;
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
@@ -76,6 +88,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;

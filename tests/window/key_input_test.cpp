@@ -85,13 +85,15 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
 
 // Every dead key of Qt's range, the circumflex among them, the gaps between
 // them as well: the accent itself runs nothing but the circumflex's power, and
-// neither the Space nor the same key again that completes it presses a button.
+// neither the Space nor the same key again that completes it presses a button,
+// also after the key was held down.
 TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
     const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
         // keys before the dead key, keys after it, the display at the end
         {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
         {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
         {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
+        {"", {"held", "space"}, "0"},  {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
     };
     for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
         for (const auto& [before, after, display] : sequences) {
@@ -106,6 +108,12 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
             for (const std::string word : after) {
                 if (word == "again") {
                     QTest::sendKeyEvent(QTest::Click, Focus(), Qt::Key(key), QString(), Qt::NoModifier);
+                } else if (word == "held") {
+                    // The server's repeats while the key is held down.
+                    for (int i = 0; i < 3; ++i) {
+                        QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+                        QApplication::sendEvent(Focus(), &repeat);
+                    }
                 } else {
                     Play(word);
                 }
@@ -114,6 +122,50 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
             EXPECT_EQ(Display(), display) << name;
             EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
         }
+    }
+}
+
+// Shift+AltGr held on the key of French's dead ogonek, and Shift let go
+// first, as the server sends it: the repeats come at the third level, '}',
+// before the key's own release. It is still one press of the dead key.
+TEST_F(Keys, AHeldDeadKeyRepeatedAtAnotherLevelIsStillOnePress) {
+    constexpr quint32 kScanCode = 21;
+    const auto send = [this](QEvent::Type type, int key, const QString& text, bool repeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, kScanCode, 0, 0, text, repeat);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    Play("type 4+5=");
+    send(QEvent::KeyPress, Qt::Key_Dead_Ogonek, {}, false);
+    send(QEvent::KeyPress, Qt::Key_Dead_Ogonek, {}, true);
+    send(QEvent::KeyPress, Qt::Key_BraceRight, "}", true);
+    send(QEvent::KeyRelease, Qt::Key_Equal, "=", false);
+    Play("space");
+    ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off";
+    EXPECT_EQ(Display(), "9");
+}
+
+// A repeat the platform did not mark: a busy program read the server's
+// release before the press that came with it at the same moment, or an
+// input method handed the release back only after that press.
+TEST_F(Keys, AHeldDeadKeysRepeatReadLateIsStillOnePress) {
+    const auto send = [this](QEvent::Type type, ulong time) {
+        QKeyEvent event(type, Qt::Key_Dead_Acute, Qt::NoModifier, 21, 0, 0, QString());
+        event.setTimestamp(time);
+        QApplication::sendEvent(Focus(), &event);
+    };
+    // presses and releases with their times: the release read before its
+    // press, and the release an input method handed back after the press
+    const std::vector<std::vector<std::pair<QEvent::Type, ulong>>> orders = {
+        {{QEvent::KeyPress, 1000}, {QEvent::KeyRelease, 1660}, {QEvent::KeyPress, 1660}, {QEvent::KeyRelease, 1800}},
+        {{QEvent::KeyPress, 1000}, {QEvent::KeyPress, 1660}, {QEvent::KeyRelease, 1660}, {QEvent::KeyRelease, 1800}},
+    };
+    for (const auto& order : orders) {
+        Open();
+        Play("type 4+5=");
+        for (const auto& [type, time] : order) send(type, time);
+        Play("space");
+        ASSERT_TRUE(window_->isVisible()) << "the Space pressed Off, order " << &order - orders.data();
+        EXPECT_EQ(Display(), "9");
     }
 }
 

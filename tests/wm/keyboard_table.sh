@@ -40,6 +40,17 @@ ibus_down() {
     unset DBUS_SESSION_BUS_ADDRESS
 }
 
+# hold_key KEY: KEY held down for a second with autorepeat on, repeating
+# every 40 ms after 200 ms; the test's server runs without it otherwise.
+hold_key() {
+    xset r on
+    xset r rate 200 25
+    xdotool keydown "$1"
+    sleep 1
+    xdotool keyup "$1"
+    xset r off
+}
+
 # layout_rows LAYOUT[(VARIANT)] OPTIONS IM: sets the keymap, starts Quarnel
 # under the input method and runs the rows of that layout.
 layout_rows() {
@@ -66,8 +77,17 @@ layout_rows() {
     done
     # A keymap of accents that shows none means xmodmap was misread.
     [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
+    # The first of them held down while the server repeats it, then Space.
+    # Under ibus a busy program can still take a repeat for a new press.
+    local held
+    held=$(dead_keys | head -n1)
+    if [ -n "$held" ] && [ "$im" != ibus ] && kill -0 "$app" 2>/dev/null; then
+        hold_key "$held"
+        type_keys space
+        kill -0 "$app" 2>/dev/null || fail "$layout: dead key $held held down, then Space closed the window"
+    fi
     if kill -0 "$app" 2>/dev/null; then
-        [ "$count" -gt 0 ] && reads 0 "$count dead keys, each then Space, at start"
+        [ "$count" -gt 0 ] && reads 0 "$count dead keys, each then Space, and one held down, at start"
         rows_of "$name"
         stop
     fi
