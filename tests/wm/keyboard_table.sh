@@ -78,7 +78,7 @@ layout_rows() {
     # A keymap of accents that shows none means xmodmap was misread.
     [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
     # The first of them held down while the server repeats it, then Space.
-    # Under ibus a busy program can still take a repeat for a new press.
+    # Not under ibus: there a busy machine can still let the Space through.
     local held
     held=$(dead_keys | head -n1)
     if [ -n "$held" ] && [ "$im" != ibus ] && kill -0 "$app" 2>/dev/null; then
