@@ -8,6 +8,10 @@
 # DUMMY0 under other window managers. Needs xserver-xorg-core,
 # xserver-xorg-video-dummy, and xfce4-panel for xfwm4.
 
+# Every wait here has this one deadline, sized for a loaded machine, where
+# xfce4-panel once did not show its panel within 20 s; it only bounds a failure.
+outputs_deadline=60
+
 # Xorg writes the display number it took, and a newline, once it listens.
 display_written() { [ "$(wc -l <"$work/display")" -ge 1 ]; }
 server_answers() { xprop -root >/dev/null; }
@@ -44,25 +48,25 @@ CONF
     Xorg -config "$work/xorg.conf" -noreset -nolisten tcp -logfile "$work/xvfb.log" -displayfd 5 \
         5>"$work/display" >/dev/null 2>&1 &
     xvfb=$!
-    until_true 20 display_written || { echo "Xorg did not start"; exit 1; }
+    until_true "$outputs_deadline" display_written || { echo "Xorg did not start"; exit 1; }
     export DISPLAY=:$(head -n1 "$work/display")
-    until_true 10 server_answers || { echo "Xorg on $DISPLAY does not answer"; exit 1; }
+    until_true "$outputs_deadline" server_answers || { echo "Xorg on $DISPLAY does not answer"; exit 1; }
     xrandr --addmode DUMMY1 1280x1024
     xrandr --output DUMMY0 --mode 1920x1080 --pos 0x0 --output DUMMY1 --mode 1280x1024 --pos 1920x256
     [ "$(xrandr --listmonitors | head -n1)" = "Monitors: 2" ] || { echo "the two outputs did not take"; exit 1; }
     in_group start_wm >"$work/wm.log" 2>&1
     wm_pid=$group_job
-    until_true 20 wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
+    until_true "$outputs_deadline" wm_up || { echo "$wm did not start on $DISPLAY"; exit 1; }
     if [ "$wm" = xfwm4 ]; then
-        until_true 20 panel_found || { echo "xfce4-panel does not start"; exit 1; }
+        until_true "$outputs_deadline" panel_found || { echo "xfce4-panel does not start"; exit 1; }
     else
         xlogo -name quarnel-dock -geometry 1920x40+0+1040 >/dev/null 2>&1 &
-        until_true 10 eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
+        until_true "$outputs_deadline" eval 'dock=$(xdotool search --classname quarnel-dock | head -n1) && [ -n "$dock" ]' ||
             { echo "the dock does not start"; exit 1; }
-        until_true 15 dock_managed || { echo "$wm does not manage the dock"; exit 1; }
+        until_true "$outputs_deadline" dock_managed || { echo "$wm does not manage the dock"; exit 1; }
         xprop -id "$dock" -f _NET_WM_WINDOW_TYPE 32a -set _NET_WM_WINDOW_TYPE _NET_WM_WINDOW_TYPE_DOCK
         xprop -id "$dock" -f _NET_WM_STRUT_PARTIAL 32c -set _NET_WM_STRUT_PARTIAL "0,0,0,240,0,0,0,0,0,0,0,1919"
-        until_true 10 eval 'xprop -id "$dock" _NET_WM_STRUT_PARTIAL | grep -q =' || { echo "the dock has no strut"; exit 1; }
+        until_true "$outputs_deadline" eval 'xprop -id "$dock" _NET_WM_STRUT_PARTIAL | grep -q =' || { echo "the dock has no strut"; exit 1; }
     fi
 }
 
@@ -108,14 +112,14 @@ XML
 # published work area, as the window must count it.
 usable_bottom() {
     local s=() bottom=$3
-    until_true 10 eval 'read -r -a s < <(xprop -id "$dock" _NET_WM_STRUT_PARTIAL | sed -n "s/.*= //p" | tr -d ,) &&
+    until_true "$outputs_deadline" eval 'read -r -a s < <(xprop -id "$dock" _NET_WM_STRUT_PARTIAL | sed -n "s/.*= //p" | tr -d ,) &&
         [ ${#s[@]} -eq 12 ]' || { echo "the dock has no strut: $(xprop -id "$dock" _NET_WM_STRUT_PARTIAL)" >&2; exit 1; }
     if [ "${s[3]}" -gt 0 ] && [ "${s[10]}" -le "$2" ] && [ "${s[11]}" -ge "$1" ] && [ $((1280 - s[3])) -lt "$bottom" ]; then
         bottom=$((1280 - s[3]))
     fi
     # KWin publishes the work area a while after it manages windows.
     local wy wh
-    until_true 10 eval 'read -r _ wy _ wh < <(work_area) && [[ $wy =~ ^[0-9]+$ && $wh =~ ^[0-9]+$ ]]' ||
+    until_true "$outputs_deadline" eval 'read -r _ wy _ wh < <(work_area) && [[ $wy =~ ^[0-9]+$ && $wh =~ ^[0-9]+$ ]]' ||
         { echo "no work area published: $(xprop -root _NET_WORKAREA)" >&2; exit 1; }
     [ $((wy + wh)) -lt "$bottom" ] && bottom=$((wy + wh))
     echo "$bottom"
