@@ -69,8 +69,9 @@ layout_rows() {
     logged=$(wc -l <"$work/quarnel.log" 2>/dev/null || echo 0)
     start "$locale" "${im_env[@]}"
     # Every dead key, cancelled with Space, while Off has the focus.
-    local key count=0
-    for key in $(dead_keys); do
+    local keys key count=0
+    keys=$(dead_keys)
+    for key in $keys; do
         type_keys "$key" space
         count=$((count + 1))
         kill -0 "$app" 2>/dev/null || { fail "$layout: dead key $key then Space closed the window"; break; }
@@ -79,15 +80,15 @@ layout_rows() {
     [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
     # The first of them held down while the server repeats it, then Space.
     # Not under ibus: there a busy machine can still let the Space through.
-    local held
-    held=$(dead_keys | head -n1)
+    local held=${keys%%$'\n'*} typed="$count dead keys, each then Space"
     if [ -n "$held" ] && [ "$im" != ibus ] && kill -0 "$app" 2>/dev/null; then
         hold_key "$held"
         type_keys space
+        typed+=", and one held down"
         kill -0 "$app" 2>/dev/null || fail "$layout: dead key $held held down, then Space closed the window"
     fi
     if kill -0 "$app" 2>/dev/null; then
-        [ "$count" -gt 0 ] && reads 0 "$count dead keys, each then Space, and one held down, at start"
+        [ "$count" -gt 0 ] && reads 0 "$typed, at start"
         rows_of "$name"
         stop
     fi
