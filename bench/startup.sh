@@ -76,7 +76,7 @@ font_set() {  # name rules folder...
 font_set noto /etc/fonts/conf.d "$noto"
 variants=("" -noto)
 if [ -n "$many" ]; then
-    /usr/bin/python3 "$here/bench/many_families.py" "$work/many"
+    /usr/bin/python3 -B "$here/bench/many_families.py" "$work/many"
     font_set many /etc/fonts/fonts.conf "$work/many"
     font_set noto-many /etc/fonts/conf.d "$noto" "$work/many"
     variants+=(-many -noto-many)

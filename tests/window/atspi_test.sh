@@ -32,7 +32,7 @@ exec_in_session() {
     done
     (cd "$work" && LANGUAGE=en QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb exec "$binary") &
     app=$!
-    /usr/bin/python3 "$here/atspi_check.py"
+    /usr/bin/python3 -B "$here/atspi_check.py"
 }
 export -f exec_in_session
 export binary here work

@@ -20,4 +20,4 @@ start_xvfb "$work" -screen 0 1024x768x24
 mkdir -p "$work/home" "$work/config" "$work/runtime"
 chmod 700 "$work/runtime"
 export DISPLAY=$display HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_RUNTIME_DIR=$work/runtime
-dbus-run-session -- /usr/bin/python3 "$here/late_bus_check.py" "$binary" "$work"
+dbus-run-session -- /usr/bin/python3 -B "$here/late_bus_check.py" "$binary" "$work"

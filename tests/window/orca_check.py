@@ -14,7 +14,9 @@ import subprocess
 import sys
 import time
 
-import orca_steps
+# The steps are a module of this folder: no bytecode cache beside them.
+sys.dont_write_bytecode = True
+import orca_steps  # noqa: E402
 
 binary, work, language = sys.argv[1], sys.argv[2], sys.argv[3]
 german = language.startswith("de")

@@ -45,6 +45,6 @@ cp /etc/speech-dispatcher/modules/espeak-ng.conf "$work/speechd/modules/"
 # wait has a deadline of its own, which ctest's time-out for the test covers.
 status=0
 flock -w 1200 -E 75 -o "${TMPDIR:-/tmp}/quarnel-orca-$(id -u).lock" \
-    dbus-run-session -- /usr/bin/python3 "$here/orca_check.py" "$binary" "$work" "$language" || status=$?
+    dbus-run-session -- /usr/bin/python3 -B "$here/orca_check.py" "$binary" "$work" "$language" || status=$?
 [ "$status" != 75 ] || echo "orca: another Orca test held the lock for 20 minutes" >&2
 exit "$status"

@@ -224,7 +224,7 @@ saved() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1
 write_twips() { python3 -c "import struct,sys; open(sys.argv[1],'wb').write(struct.pack('<ii',int(sys.argv[3]),int(sys.argv[2])))" "$dir/Quarnel1.Ini" "$1" "$2"; }
 save_place() { write_twips $(($1 * 15)) $(($2 * 15)); }
 new_dir() { dir=$(mktemp -d "$work/run.XXXX"); }
-display_reads() { [ "$(/usr/bin/python3 "$here/read_display.py" 2)" = "$1" ]; }
+display_reads() { [ "$(/usr/bin/python3 -B "$here/read_display.py" 2)" = "$1" ]; }
 clipboard_is() { [ "$(timeout 2 xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 focused() { [ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$win")" ]; }
 on_top() { xprop -root _NET_CLIENT_LIST_STACKING | grep -q "$(hex "$win")\$"; }
@@ -252,7 +252,7 @@ run_checks() {
         fail "2+3= typed at once: the display holds '$(timeout 2 xclip -o -selection clipboard 2>&1)'"; fi
     if [ "$mode" = atspi ]; then
         if until_true 10 display_reads 5; then pass "the accessibility tree reads 5"; else
-            fail "the accessibility tree reads '$(/usr/bin/python3 "$here/read_display.py" 2)'"; fi
+            fail "the accessibility tree reads '$(/usr/bin/python3 -B "$here/read_display.py" 2)'"; fi
     fi
     if until_true 5 on_top; then pass "on top at start"; else fail "not on top: $(xprop -root _NET_CLIENT_LIST_STACKING)"; fi
     local state type transient

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: The Quarnel developers
+# SPDX-License-Identifier: MIT
+# Shows that a test run left the checkout as it found it: no bytecode
+# cache, scratch file or output beside a script, no tracked file changed.
+#   tools/tree-state.sh save FILE                  writes the checkout's state to FILE
+#   tools/tree-state.sh compare FILE [FOLDER...]   fails, naming each path, where the
+#                                                  checkout now holds what FILE did not,
+#                                                  other than the FOLDERs (build folders)
+# Outside a git checkout (a source package) there is nothing to compare:
+# both say so and succeed.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+[ $# -ge 2 ] || { echo "usage: tools/tree-state.sh save|compare FILE [FOLDER...]" >&2; exit 2; }
+mode=$1 file=$2
+shift 2
+
+if ! command -v git >/dev/null 2>&1 || [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$PWD" ]; then
+    echo "tree-state: $PWD is not a git checkout; nothing to compare"
+    exit 0
+fi
+# Untracked, ignored and changed paths, a new folder as one line.
+state() { git status --porcelain=v1 --ignored | LC_ALL=C sort; }
+
+case $mode in
+    save) state >"$file" ;;
+    compare)
+        [ -f "$file" ] || { echo "tree-state: no saved state in $file" >&2; exit 2; }
+        left=$(LC_ALL=C comm -13 "$file" <(state) | while IFS= read -r line; do
+            path=${line:3}
+            for folder in "$@"; do [ "$path" = "${folder%/}/" ] && continue 2; done
+            printf '%s\n' "$line"
+        done)
+        if [ -n "$left" ]; then
+            echo "FAIL the run left these in the checkout (git status: ?? new, !! ignored, M changed):"
+            printf '  %s\n' "$left"
+            exit 1
+        fi
+        echo "the checkout is as the run found it"
+        ;;
+    *) echo "usage: tools/tree-state.sh save|compare FILE [FOLDER...]" >&2; exit 2 ;;
+esac
