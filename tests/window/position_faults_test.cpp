@@ -4,6 +4,7 @@
 // window still starts at a sensible on-screen place, closes cleanly and
 // loses nothing. File modes stop nothing for root, so as root the cases
 // that need them run again as nobody (setpriv), on a copy of this program.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -19,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -99,13 +101,34 @@ protected:
     }
 
     // As root, hands the rest of the test to a copy of this program running
-    // as nobody, with the prepared folder; true when it did, and the caller
+    // as nobody, with the prepared folder; true when it did (or skipped the
+    // test, where nobody cannot reach what the run needs), and the caller
     // returns. Elsewhere the test goes on in this process.
     bool HandedToNobody() {
         if (child_ || ::geteuid() != 0) return false;
         const fs::path copy = dir_.parent_path() / (dir_.filename().string() + "-program");
         fs::copy_file("/proc/self/exe", copy, fs::copy_options::overwrite_existing);
         fs::permissions(copy, fs::perms::owner_all | fs::perms::others_read | fs::perms::others_exec);
+        // A locale built under a private folder (the package build's) goes
+        // beside the copy, where nobody can read it.
+        std::optional<fs::path> locales;
+        if (const char* from = std::getenv("LOCPATH")) {
+            locales = dir_.parent_path() / (dir_.filename().string() + "-locales");
+            fs::copy(from, *locales, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+            for (const auto& entry : fs::recursive_directory_iterator(*locales)) {
+                fs::permissions(entry.path(), fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+            }
+            fs::permissions(*locales, fs::perms::others_read | fs::perms::others_exec, fs::perm_options::add);
+        }
+        const auto clean_up = [&] {
+            fs::remove(copy);
+            if (locales) fs::remove_all(*locales);
+        };
+        if (const std::optional<std::string> unreachable = UnreachableForNobody({copy, dir_, locales})) {
+            clean_up();
+            [&] { GTEST_SKIP() << "nobody cannot reach " << *unreachable << ", which the unprivileged run needs"; }();
+            return true;
+        }
         const std::string filter = std::string("--gtest_filter=PositionFaults.") +
                                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
         const pid_t pid = ::fork();
@@ -113,15 +136,34 @@ protected:
             ::setenv(kChildDirVariable, dir_.c_str(), 1);
             ::setenv("HOME", dir_.c_str(), 1);
             ::setenv("XDG_RUNTIME_DIR", dir_.c_str(), 1);
+            if (locales) ::setenv("LOCPATH", locales->c_str(), 1);
             ::execlp("setpriv", "setpriv", "--reuid=65534", "--regid=65534", "--clear-groups", copy.c_str(),
                      filter.c_str(), static_cast<char*>(nullptr));
             ::_exit(127);
         }
         int status = 0;
         ::waitpid(pid, &status, 0);
-        fs::remove(copy);
+        clean_up();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
         return true;
+    }
+    // The first path (a folder to list and enter, or a file to read) that
+    // nobody cannot reach, as the kernel answers nobody: the folders above
+    // it may be private (a mode-700 build folder or TMPDIR).
+    static std::optional<std::string> UnreachableForNobody(std::initializer_list<std::optional<fs::path>> paths) {
+        for (const std::optional<fs::path>& path : paths) {
+            if (!path) continue;
+            const pid_t pid = ::fork();
+            if (pid == 0) {
+                const bool reached = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 &&
+                                     ::access(path->c_str(), R_OK | X_OK) == 0;
+                ::_exit(reached ? 0 : 1);
+            }
+            int status = 0;
+            ::waitpid(pid, &status, 0);
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return path->string();
+        }
+        return std::nullopt;
     }
     void GiveToNobody(const fs::path& path) {
         if (::geteuid() == 0) {
