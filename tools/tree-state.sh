@@ -4,14 +4,15 @@
 # Shows that a test run left the checkout as it found it: no bytecode
 # cache, scratch file or output beside a script, no tracked file changed.
 #   tools/tree-state.sh save FILE                  writes the checkout's state to FILE
-#   tools/tree-state.sh compare FILE [FOLDER...]   fails, naming each path, where the
+#   tools/tree-state.sh compare FILE [PATTERN...]  fails, naming each path, where the
 #                                                  checkout now holds what FILE did not,
-#                                                  other than the FOLDERs (build folders)
+#                                                  other than paths that match a PATTERN
+#                                                  (build folders, written "build/")
 # Outside a git checkout (a source package) there is nothing to compare:
 # both say so and succeed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-[ $# -ge 2 ] || { echo "usage: tools/tree-state.sh save|compare FILE [FOLDER...]" >&2; exit 2; }
+[ $# -ge 2 ] || { echo "usage: tools/tree-state.sh save|compare FILE [PATTERN...]" >&2; exit 2; }
 mode=$1 file=$2
 shift 2
 
@@ -28,7 +29,8 @@ case $mode in
         [ -f "$file" ] || { echo "tree-state: no saved state in $file" >&2; exit 2; }
         left=$(LC_ALL=C comm -13 "$file" <(state) | while IFS= read -r line; do
             path=${line:3}
-            for folder in "$@"; do [ "$path" = "${folder%/}/" ] && continue 2; done
+            # shellcheck disable=SC2053 # the patterns are globs
+            for pattern in "$@"; do [[ $path == $pattern ]] && continue 2; done
             printf '%s\n' "$line"
         done)
         if [ -n "$left" ]; then
@@ -38,5 +40,5 @@ case $mode in
         fi
         echo "the checkout is as the run found it"
         ;;
-    *) echo "usage: tools/tree-state.sh save|compare FILE [FOLDER...]" >&2; exit 2 ;;
+    *) echo "usage: tools/tree-state.sh save|compare FILE [PATTERN...]" >&2; exit 2 ;;
 esac
