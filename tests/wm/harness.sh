@@ -18,10 +18,19 @@ harness_here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 harness_cleanup() {
     local status=$?
     [ "$(type -t harness_on_exit)" != function ] || harness_on_exit
-    end_jobs TERM $(jobs -p)
+    local groups group
+    groups=$(jobs -p)
+    end_jobs TERM $groups
     # A window manager whose display went first may not end on SIGTERM.
     until_true 5 eval '[ -z "$(jobs -pr)" ]' || end_jobs KILL $(jobs -pr)
     wait 2>/dev/null || true
+    # Nor may one whose job has ended: xfwm4 stuck on a lock in its handler
+    # of the lost display, under a dbus-run-session that did end. A group
+    # keeps its id while any of its processes lives, so what is left in it
+    # is still this test's.
+    for group in $groups; do
+        ! kill -0 -- "-$group" 2>/dev/null || kill -KILL -- "-$group" 2>/dev/null || true
+    done
     if [ "$status" -ne 0 ]; then
         local log
         for log in xvfb wm quarnel; do
