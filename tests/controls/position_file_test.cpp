@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "support/alarm_guard.h"
+#include "support/nobody.h"
 #include "support/scratch_folder.h"
 
 namespace quarnel {
@@ -31,7 +32,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::vector<unsigned char>;
 
-constexpr uid_t kNobody = 65534;
+using testing::kNobody;
 
 // Another program's move between the look at the name and the open: armed
 // for the next open of one path, it runs just before that open.
@@ -186,10 +187,14 @@ TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
         fs::permissions(path_, mode);
         return ::chown(path_.c_str(), kNobody, kNobody) == 0;
     };
+    // Where nobody cannot reach the folder that holds dir_ (which the row
+    // opens to all), the link cannot be planted as nobody.
+    const bool nobodyLinks = ::geteuid() != 0 || testing::NobodyReaches(dir_.parent_path());
     struct Case {
         const char* what;
         std::function<bool()> make;
         bool needsAnotherUser;
+        bool needsNobodyInTheFolder = false;
     };
     const Case cases[] = {
         {"a hard link planted by another user to a 0666 file of the user's",
@@ -199,7 +204,7 @@ TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
                                          fs::perms::group_write | fs::perms::others_read | fs::perms::others_write);
              return linkAsNobody();
          },
-         false},
+         false, true},
         {"a hard link the user made to the file",
          [&] {
              WriteAt(path_, kept);
@@ -210,13 +215,17 @@ TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
         {"another user's 0666 file", [&] { return othersFile(static_cast<fs::perms>(0666)); }, true},
     };
     for (const Case& row : cases) {
-        if (row.needsAnotherUser && ::geteuid() != 0) continue;  // no file of another user's can be made
+        if (row.needsAnotherUser && ::geteuid() != 0) continue;    // no file of another user's can be made
+        if (row.needsNobodyInTheFolder && !nobodyLinks) continue;  // skipped below, once the other rows ran
         ASSERT_TRUE(row.make()) << row.what;
         EXPECT_EQ(ReadPositionFile(path_), std::nullopt) << row.what;
         EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << row.what;
         EXPECT_EQ(ReadAt(path_), kept) << row.what;
         fs::remove(path_);
         fs::remove(victim);
+    }
+    if (!nobodyLinks) {
+        GTEST_SKIP() << "nobody cannot reach " << dir_.parent_path() << ", where another user's link is planted";
     }
 }
 

@@ -4,7 +4,6 @@
 // window still starts at a sensible on-screen place, closes cleanly and
 // loses nothing. File modes stop nothing for root, so as root the cases
 // that need them run again as nobody (setpriv), on a copy of this program.
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -20,7 +19,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <initializer_list>
 #include <iterator>
 #include <limits>
 #include <memory>
@@ -30,6 +28,7 @@
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "support/alarm_guard.h"
+#include "support/nobody.h"
 #include "support/scratch_folder.h"
 #include "window/calculator_window.h"
 
@@ -39,7 +38,7 @@ namespace {
 namespace fs = std::filesystem;
 using Bytes = std::string;
 
-constexpr uid_t kNobody = 65534;
+using testing::kNobody;
 const char* const kChildDirVariable = "QUARNEL_FAULT_DIR";
 const QPoint kDesignPlace(69, 24);
 
@@ -124,9 +123,10 @@ protected:
             fs::remove(copy);
             if (locales) fs::remove_all(*locales);
         };
-        if (const std::optional<std::string> unreachable = UnreachableForNobody({copy, dir_, locales})) {
+        for (const fs::path& needed : {copy, dir_, locales.value_or(dir_)}) {
+            if (testing::NobodyReaches(needed)) continue;
             clean_up();
-            [&] { GTEST_SKIP() << "nobody cannot reach " << *unreachable << ", which the unprivileged run needs"; }();
+            [&] { GTEST_SKIP() << "nobody cannot reach " << needed << ", which the unprivileged run needs"; }();
             return true;
         }
         const std::string filter = std::string("--gtest_filter=PositionFaults.") +
@@ -146,24 +146,6 @@ protected:
         clean_up();
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the unprivileged run failed";
         return true;
-    }
-    // The first path (a folder to list and enter, or a file to read) that
-    // nobody cannot reach, as the kernel answers nobody: the folders above
-    // it may be private (a mode-700 build folder or TMPDIR).
-    static std::optional<std::string> UnreachableForNobody(std::initializer_list<std::optional<fs::path>> paths) {
-        for (const std::optional<fs::path>& path : paths) {
-            if (!path) continue;
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                const bool reached = ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 &&
-                                     ::access(path->c_str(), R_OK | X_OK) == 0;
-                ::_exit(reached ? 0 : 1);
-            }
-            int status = 0;
-            ::waitpid(pid, &status, 0);
-            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return path->string();
-        }
-        return std::nullopt;
     }
     void GiveToNobody(const fs::path& path) {
         if (::geteuid() == 0) {
