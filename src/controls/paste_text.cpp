@@ -8,13 +8,14 @@
 
 #include "controls/controls.h"
 #include "core/calculator.h"
+#include "entry/exponent_field.h"
 
 namespace quarnel {
 namespace {
 
 constexpr std::string_view kDigitButtons[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
-// Chosen on purpose: docs/decisions.md, "An exponent above 293 refuses the paste".
-constexpr int kLargestExponent = 293;
+// Chosen on purpose: docs/decisions.md, "An exponent above 293 refuses the paste"
+// (kLargestExponent, the field's own bound).
 
 constexpr std::string_view kNoBreakSpace = "\u00A0";
 constexpr std::string_view kNarrowNoBreakSpace = "\u202F";

@@ -6,8 +6,6 @@
 namespace quarnel {
 namespace {
 
-constexpr double kLargestExponent = 293;
-
 // A typed number keeps its plain form, so it never turns into exponent form
 // (whose field the next digit would corrupt).
 std::string NormalForm(const std::string& typed) { return PlainTextFromNumber(NumberFromText(typed)); }

@@ -8,6 +8,10 @@
 
 namespace quarnel {
 
+// The largest exponent the field takes: typed digits past it are refused,
+// and so is a pasted number that needs it.
+constexpr int kLargestExponent = 293;
+
 constexpr bool EndsInExponentField(std::string_view text) {
     if (text.size() < 5) return false;
     const std::size_t n = text.size();
