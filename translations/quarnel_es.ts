@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>e to the power n</source>
-        <translation>e elevado a n</translation>
+        <translation>número e elevado a n</translation>
     </message>
     <message>
         <source>10 to the power n</source>
@@ -325,7 +325,7 @@
     </message>
     <message>
         <source>e to the power</source>
-        <translation>e elevado a</translation>
+        <translation>número e elevado a</translation>
     </message>
     <message>
         <source>to the power</source>

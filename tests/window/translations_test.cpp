@@ -84,11 +84,17 @@ TEST(Translation, TheWindowSpeaksTheSystemsLanguage) {
         EXPECT_EQ(name("C7"), "7");
         EXPECT_EQ(window.control("CSine")->toolTip(), QString::fromUtf8(c.sineTip));
         EXPECT_EQ(window.control("CBack")->toolTip(), QString::fromUtf8(c.backTip));
-        // A variable keeps its case: a capital X or E would be another thing.
-        for (const char* control : {"CSquare", "CPower", "CAntiNaturalLog"}) {
-            const QString tip = window.control(control)->toolTip();
-            EXPECT_TRUE(tip.startsWith(name(control).left(2))) << tip.toStdString();
+        // A name that starts with a variable ("x squared") keeps its case in
+        // the tooltip: a capital X or E would be another thing.
+        int variables = 0;
+        for (const Control& control : Controls()) {
+            const QString spoken = name(std::string(control.name).c_str());
+            if (spoken.size() < 2 || spoken[1] != ' ') continue;
+            ++variables;
+            const QString tip = window.control(control.name)->toolTip();
+            EXPECT_TRUE(tip.startsWith(spoken.left(2))) << tip.toStdString();
         }
+        EXPECT_GE(variables, 2);
         EXPECT_EQ(window.control("LOut")->accessibleDescription(), QString::fromUtf8(c.display));
         const QList<QAction*> menu = window.control("LOut")->actions();
         ASSERT_EQ(menu.size(), 2);
