@@ -168,7 +168,11 @@ protected:
     }
 };
 
-TEST_F(TranslationHeard, EveryWordHeardIsOneOfTheCatalogue) {
+// Run under each language as i18n.every_word_heard_*, beside the checks
+// that read the catalogues.
+using HeardWords = TranslationHeard;
+
+TEST_F(HeardWords, EveryWordIsOneOfTheCatalogue) {
     const QSet<QString> catalogue = CatalogueWords();
     // The check itself finds a letter passed through.
     EXPECT_EQ(Stray(catalogue, QStringLiteral("12 E 5")), "E");
