@@ -24,7 +24,7 @@
     <name>Control</name>
     <message>
         <source>off</source>
-        <translation>aus</translation>
+        <translation>ausschalten</translation>
     </message>
     <message>
         <source>plus</source>
@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>log</source>
-        <translation>Logarithmus</translation>
+        <extracomment>The logarithm to base 10, beside the natural one.</extracomment>
+        <translation>dekadischer Logarithmus</translation>
     </message>
     <message>
         <source>natural log</source>
@@ -147,24 +148,24 @@
         <translation>Betrag</translation>
     </message>
     <message>
-        <source>exclusive or</source>
-        <translation>exklusives Oder</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>oder</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>und</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>nicht</translation>
-    </message>
-    <message>
         <source>hyperbolic</source>
         <translation>Hyperbelfunktion</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>bitweises exklusives Oder</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>bitweises Oder</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>bitweises Und</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>bitweises Nicht</translation>
     </message>
 </context>
 <context>
@@ -230,7 +231,7 @@
     </message>
     <message>
         <source>division sign</source>
-        <translation>Geteiltzeichen</translation>
+        <translation>Divisionszeichen</translation>
     </message>
     <message>
         <source>multiplication sign</source>
@@ -315,26 +316,6 @@
         <translation>Prozent</translation>
     </message>
     <message>
-        <source>or</source>
-        <translation>oder</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>und</translation>
-    </message>
-    <message>
-        <source>exclusive or</source>
-        <translation>exklusives Oder</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>nicht</translation>
-    </message>
-    <message>
-        <source>logarithm</source>
-        <translation>Logarithmus</translation>
-    </message>
-    <message>
         <source>natural logarithm</source>
         <translation>natürlicher Logarithmus</translation>
     </message>
@@ -412,11 +393,37 @@
     </message>
     <message>
         <source>point</source>
-        <translation>Punkt</translation>
+        <extracomment>The decimal separator as a number is said aloud: &quot;12 point 5&quot; for 12.5.</extracomment>
+        <translation>Komma</translation>
     </message>
     <message>
         <source>square root</source>
         <translation>Quadratwurzel</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>bitweises Oder</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>bitweises Und</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>bitweises exklusives Oder</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>bitweises Nicht</translation>
+    </message>
+    <message>
+        <source>decimal logarithm</source>
+        <translation>dekadischer Logarithmus</translation>
+    </message>
+    <message>
+        <source>times ten to the power</source>
+        <extracomment>The E of a number in scientific notation, said as a number is said aloud: &quot;2 times ten to the power minus 5&quot; for 2E-005.</extracomment>
+        <translation>mal zehn hoch</translation>
     </message>
 </context>
 <context>
@@ -431,7 +438,7 @@
     </message>
     <message>
         <source>Use the Qt platform plugin &lt;name&gt; (xcb, wayland, offscreen, ...).</source>
-        <translation>Das Qt-Plattform-Plugin &lt;Name&gt; verwenden (xcb, wayland, offscreen, …).</translation>
+        <translation>Verwendet das Qt-Plattform-Plugin &lt;Name&gt; (xcb, wayland, offscreen, …).</translation>
     </message>
     <message>
         <source>name</source>
@@ -439,27 +446,19 @@
     </message>
     <message>
         <source>Open the window on the X server &lt;display&gt;.</source>
-        <translation>Das Fenster auf dem X-Server &lt;Anzeige&gt; öffnen.</translation>
+        <translation>Öffnet das Fenster auf dem X-Server &lt;Anzeige&gt;.</translation>
     </message>
     <message>
         <source>display</source>
         <translation>Anzeige</translation>
     </message>
     <message>
-        <source>Empty value for &apos;-%1&apos;.</source>
-        <translation>Leerer Wert für „-%1“.</translation>
-    </message>
-    <message>
         <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
         <translation>das Fenstersystem ließ sich nicht starten: kein solches Plattform-Plugin, oder kein Display-Server dort, wohin DISPLAY, WAYLAND_DISPLAY oder -display zeigen</translation>
     </message>
     <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Unerwartetes Argument „%1“.</translation>
-    </message>
-    <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
-        <translation>braucht eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
+        <translation>benötigt eine grafische Sitzung: weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt, und weder -platform noch -display ist angegeben</translation>
     </message>
     <message>
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
@@ -467,7 +466,31 @@
     </message>
     <message>
         <source>%1 is left out: only positive numbers are taken</source>
-        <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
+        <translation>%1 wird ignoriert: nur positive Zahlen gelten</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>fehlender Wert nach „%1“</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Zeigt diese Hilfe an.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Zeigt die Version an.</translation>
+    </message>
+    <message>
+        <source>empty value for &apos;-%1&apos;</source>
+        <translation>leerer Wert für „-%1“</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>unerwartetes Argument „%1“</translation>
     </message>
 </context>
 </TS>

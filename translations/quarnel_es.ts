@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>log</source>
-        <translation>logaritmo</translation>
+        <extracomment>The logarithm to base 10, beside the natural one.</extracomment>
+        <translation>logaritmo decimal</translation>
     </message>
     <message>
         <source>natural log</source>
@@ -112,7 +113,7 @@
     </message>
     <message>
         <source>e to the power n</source>
-        <translation>e elevado a n</translation>
+        <translation>número e elevado a n</translation>
     </message>
     <message>
         <source>10 to the power n</source>
@@ -132,7 +133,7 @@
     </message>
     <message>
         <source>inverse</source>
-        <translation>inversa</translation>
+        <translation>función inversa</translation>
     </message>
     <message>
         <source>exponent</source>
@@ -147,24 +148,24 @@
         <translation>valor absoluto</translation>
     </message>
     <message>
-        <source>exclusive or</source>
-        <translation>o exclusivo</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>no</translation>
-    </message>
-    <message>
         <source>hyperbolic</source>
-        <translation>hiperbólica</translation>
+        <translation>función hiperbólica</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>disyunción exclusiva bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>disyunción bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>conjunción bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>negación bit a bit</translation>
     </message>
 </context>
 <context>
@@ -218,7 +219,7 @@
     </message>
     <message>
         <source>ampersand</source>
-        <translation>et</translation>
+        <translation>y comercial</translation>
     </message>
     <message>
         <source>backspace</source>
@@ -273,19 +274,19 @@
     </message>
     <message>
         <source>inverse on</source>
-        <translation>inversa activada</translation>
+        <translation>función inversa activada</translation>
     </message>
     <message>
         <source>inverse off</source>
-        <translation>inversa desactivada</translation>
+        <translation>función inversa desactivada</translation>
     </message>
     <message>
         <source>hyperbolic on</source>
-        <translation>hiperbólica activada</translation>
+        <translation>función hiperbólica activada</translation>
     </message>
     <message>
         <source>hyperbolic off</source>
-        <translation>hiperbólica desactivada</translation>
+        <translation>función hiperbólica desactivada</translation>
     </message>
 </context>
 <context>
@@ -315,26 +316,6 @@
         <translation>por ciento</translation>
     </message>
     <message>
-        <source>or</source>
-        <translation>o</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>y</translation>
-    </message>
-    <message>
-        <source>exclusive or</source>
-        <translation>o exclusivo</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>no</translation>
-    </message>
-    <message>
-        <source>logarithm</source>
-        <translation>logaritmo</translation>
-    </message>
-    <message>
         <source>natural logarithm</source>
         <translation>logaritmo natural</translation>
     </message>
@@ -344,7 +325,7 @@
     </message>
     <message>
         <source>e to the power</source>
-        <translation>e elevado a</translation>
+        <translation>número e elevado a</translation>
     </message>
     <message>
         <source>to the power</source>
@@ -412,11 +393,37 @@
     </message>
     <message>
         <source>point</source>
-        <translation>punto</translation>
+        <extracomment>The decimal separator as a number is said aloud: &quot;12 point 5&quot; for 12.5.</extracomment>
+        <translation>coma</translation>
     </message>
     <message>
         <source>square root</source>
         <translation>raíz cuadrada</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>disyunción bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>conjunción bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>disyunción exclusiva bit a bit</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>negación bit a bit</translation>
+    </message>
+    <message>
+        <source>decimal logarithm</source>
+        <translation>logaritmo decimal</translation>
+    </message>
+    <message>
+        <source>times ten to the power</source>
+        <extracomment>The E of a number in scientific notation, said as a number is said aloud: &quot;2 times ten to the power minus 5&quot; for 2E-005.</extracomment>
+        <translation>por diez elevado a</translation>
     </message>
 </context>
 <context>
@@ -431,7 +438,7 @@
     </message>
     <message>
         <source>Use the Qt platform plugin &lt;name&gt; (xcb, wayland, offscreen, ...).</source>
-        <translation>Usar el complemento de plataforma de Qt &lt;nombre&gt; (xcb, wayland, offscreen…).</translation>
+        <translation>Usa el complemento de plataforma de Qt &lt;nombre&gt; (xcb, wayland, offscreen…).</translation>
     </message>
     <message>
         <source>name</source>
@@ -439,23 +446,15 @@
     </message>
     <message>
         <source>Open the window on the X server &lt;display&gt;.</source>
-        <translation>Abrir la ventana en el servidor X &lt;pantalla&gt;.</translation>
+        <translation>Abre la ventana en el servidor X &lt;pantalla&gt;.</translation>
     </message>
     <message>
         <source>display</source>
         <translation>pantalla</translation>
     </message>
     <message>
-        <source>Empty value for &apos;-%1&apos;.</source>
-        <translation>Valor vacío para «-%1».</translation>
-    </message>
-    <message>
         <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
         <translation>no se pudo iniciar el sistema de ventanas: no existe ese complemento de plataforma, o no hay servidor gráfico donde apuntan DISPLAY, WAYLAND_DISPLAY o -display</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argumento inesperado «%1».</translation>
     </message>
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
@@ -467,7 +466,31 @@
     </message>
     <message>
         <source>%1 is left out: only positive numbers are taken</source>
-        <translation>Se omite %1: solo se aceptan números positivos</translation>
+        <translation>se omite %1: solo se aceptan números positivos</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>opción desconocida «%1»</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>falta un valor tras «%1»</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Muestra esta ayuda.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Muestra la versión.</translation>
+    </message>
+    <message>
+        <source>empty value for &apos;-%1&apos;</source>
+        <translation>valor vacío para «-%1»</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argumento inesperado «%1»</translation>
     </message>
 </context>
 </TS>

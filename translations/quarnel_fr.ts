@@ -24,7 +24,7 @@
     <name>Control</name>
     <message>
         <source>off</source>
-        <translation>arrêt</translation>
+        <translation>éteindre</translation>
     </message>
     <message>
         <source>plus</source>
@@ -64,7 +64,8 @@
     </message>
     <message>
         <source>log</source>
-        <translation>logarithme</translation>
+        <extracomment>The logarithm to base 10, beside the natural one.</extracomment>
+        <translation>logarithme décimal</translation>
     </message>
     <message>
         <source>natural log</source>
@@ -132,7 +133,7 @@
     </message>
     <message>
         <source>inverse</source>
-        <translation>réciproque</translation>
+        <translation>fonction réciproque</translation>
     </message>
     <message>
         <source>exponent</source>
@@ -147,24 +148,24 @@
         <translation>valeur absolue</translation>
     </message>
     <message>
-        <source>exclusive or</source>
-        <translation>ou exclusif</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>ou</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>et</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>non</translation>
-    </message>
-    <message>
         <source>hyperbolic</source>
-        <translation>hyperbolique</translation>
+        <translation>fonction hyperbolique</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>ou exclusif bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>ou bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>et bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>négation bit à bit</translation>
     </message>
 </context>
 <context>
@@ -245,11 +246,11 @@
     </message>
     <message>
         <source>key: %1</source>
-        <translation>touche : %1</translation>
+        <translation>touche : %1</translation>
     </message>
     <message>
         <source>keys: %1</source>
-        <translation>touches : %1</translation>
+        <translation>touches : %1</translation>
     </message>
     <message>
         <source>error</source>
@@ -273,19 +274,19 @@
     </message>
     <message>
         <source>inverse on</source>
-        <translation>réciproque activée</translation>
+        <translation>fonction réciproque activée</translation>
     </message>
     <message>
         <source>inverse off</source>
-        <translation>réciproque désactivée</translation>
+        <translation>fonction réciproque désactivée</translation>
     </message>
     <message>
         <source>hyperbolic on</source>
-        <translation>hyperbolique activée</translation>
+        <translation>fonction hyperbolique activée</translation>
     </message>
     <message>
         <source>hyperbolic off</source>
-        <translation>hyperbolique désactivée</translation>
+        <translation>fonction hyperbolique désactivée</translation>
     </message>
 </context>
 <context>
@@ -313,26 +314,6 @@
     <message>
         <source>percent</source>
         <translation>pour cent</translation>
-    </message>
-    <message>
-        <source>or</source>
-        <translation>ou</translation>
-    </message>
-    <message>
-        <source>and</source>
-        <translation>et</translation>
-    </message>
-    <message>
-        <source>exclusive or</source>
-        <translation>ou exclusif</translation>
-    </message>
-    <message>
-        <source>not</source>
-        <translation>non</translation>
-    </message>
-    <message>
-        <source>logarithm</source>
-        <translation>logarithme</translation>
     </message>
     <message>
         <source>natural logarithm</source>
@@ -412,18 +393,44 @@
     </message>
     <message>
         <source>point</source>
-        <translation>point</translation>
+        <extracomment>The decimal separator as a number is said aloud: &quot;12 point 5&quot; for 12.5.</extracomment>
+        <translation>virgule</translation>
     </message>
     <message>
         <source>square root</source>
         <translation>racine carrée</translation>
+    </message>
+    <message>
+        <source>bitwise or</source>
+        <translation>ou bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise and</source>
+        <translation>et bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise exclusive or</source>
+        <translation>ou exclusif bit à bit</translation>
+    </message>
+    <message>
+        <source>bitwise not</source>
+        <translation>négation bit à bit</translation>
+    </message>
+    <message>
+        <source>decimal logarithm</source>
+        <translation>logarithme décimal</translation>
+    </message>
+    <message>
+        <source>times ten to the power</source>
+        <extracomment>The E of a number in scientific notation, said as a number is said aloud: &quot;2 times ten to the power minus 5&quot; for 2E-005.</extracomment>
+        <translation>fois dix puissance</translation>
     </message>
 </context>
 <context>
     <name>quarnel</name>
     <message>
         <source>Try &apos;quarnel --help&apos; for more information.</source>
-        <translation>Saisissez « quarnel --help » pour plus d’informations.</translation>
+        <translation>Saisissez « quarnel --help » pour plus d’informations.</translation>
     </message>
     <message>
         <source>A small scientific calculator.</source>
@@ -446,28 +453,44 @@
         <translation>affichage</translation>
     </message>
     <message>
-        <source>Empty value for &apos;-%1&apos;.</source>
-        <translation>Valeur vide pour « -%1 ».</translation>
-    </message>
-    <message>
         <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
-        <translation>impossible de démarrer le système de fenêtrage : aucun greffon de plateforme de ce nom, ou aucun serveur d’affichage là où pointent DISPLAY, WAYLAND_DISPLAY ou -display</translation>
-    </message>
-    <message>
-        <source>Unexpected argument &apos;%1&apos;.</source>
-        <translation>Argument inattendu « %1 ».</translation>
+        <translation>impossible de démarrer le système de fenêtrage : aucun greffon de plateforme de ce nom, ou aucun serveur d’affichage là où pointent DISPLAY, WAYLAND_DISPLAY ou -display</translation>
     </message>
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
-        <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
+        <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
     </message>
     <message>
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
-        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
+        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
     </message>
     <message>
         <source>%1 is left out: only positive numbers are taken</source>
-        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+        <translation>la variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <translation>option inconnue « %1 »</translation>
+    </message>
+    <message>
+        <source>missing value after &apos;%1&apos;</source>
+        <translation>valeur manquante après « %1 »</translation>
+    </message>
+    <message>
+        <source>Show this help.</source>
+        <translation>Afficher cette aide.</translation>
+    </message>
+    <message>
+        <source>Show the version.</source>
+        <translation>Afficher la version.</translation>
+    </message>
+    <message>
+        <source>empty value for &apos;-%1&apos;</source>
+        <translation>valeur vide pour « -%1 »</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <translation>argument inattendu « %1 »</translation>
     </message>
 </context>
 </TS>

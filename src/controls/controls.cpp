@@ -54,6 +54,7 @@ constexpr std::array<Control, 48> kControls{{
     Button("CSine", QT_TRANSLATE_NOOP("Control", "sine"), "sin", 4, 2, 17, [](C& c) { c.ArmSine(); }),
     Button("CCosine", QT_TRANSLATE_NOOP("Control", "cosine"), "cos", 4, 3, 18, [](C& c) { c.ArmCosine(); }),
     Button("CTangen", QT_TRANSLATE_NOOP("Control", "tangent"), "tan", 4, 4, 19, [](C& c) { c.ArmTangent(); }),
+    //: The logarithm to base 10, beside the natural one.
     Button("CLog", QT_TRANSLATE_NOOP("Control", "log"), "log", 0, 1, 20, [](C& c) { c.Calculate(kLog); }),
     Button("CNaturalLog", QT_TRANSLATE_NOOP("Control", "natural log"),
         "ln", 2, 1, 21, [](C& c) { c.Calculate(kNaturalLog); }),
@@ -87,10 +88,12 @@ constexpr std::array<Control, 48> kControls{{
         "1/x", 4, 1, 41, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
     Button("CAbsolute", QT_TRANSLATE_NOOP("Control", "absolute value"),
         kAbsolute, 4, 0, 42, [](C& c) { c.Calculate(kAbsolute); }),
-    Button("CXOR", QT_TRANSLATE_NOOP("Control", "exclusive or"), "XOR", 3, 0, 43, [](C& c) { c.Calculate(kXor); }),
-    Button("COR", QT_TRANSLATE_NOOP("Control", "or"), "OR", 2, 0, 44, [](C& c) { c.Calculate(kOr); }),
-    Button("CAND", QT_TRANSLATE_NOOP("Control", "and"), "AND", 1, 0, 45, [](C& c) { c.Calculate(kAnd); }),
-    Button("CNOT", QT_TRANSLATE_NOOP("Control", "not"), "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
+    // Bare, "or" and "not" would sound like a word of the sentence around them.
+    Button("CXOR", QT_TRANSLATE_NOOP("Control", "bitwise exclusive or"),
+        "XOR", 3, 0, 43, [](C& c) { c.Calculate(kXor); }),
+    Button("COR", QT_TRANSLATE_NOOP("Control", "bitwise or"), "OR", 2, 0, 44, [](C& c) { c.Calculate(kOr); }),
+    Button("CAND", QT_TRANSLATE_NOOP("Control", "bitwise and"), "AND", 1, 0, 45, [](C& c) { c.Calculate(kAnd); }),
+    Button("CNOT", QT_TRANSLATE_NOOP("Control", "bitwise not"), "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
     Mode("OHyperbolic", QT_TRANSLATE_NOOP("Control", "hyperbolic"),
         ControlKind::CheckBox, "Hyp", 3720, 47, ModeAction::ToggleHyperbolic),
 }};

@@ -18,11 +18,12 @@ constexpr std::array<std::pair<std::string_view, const char*>, 31> kLabelWords{{
     {tokens::kDivide, QT_TRANSLATE_NOOP("Spoken", "divided by")},
     {tokens::kEqual, QT_TRANSLATE_NOOP("Spoken", "equals")},
     {tokens::kPercent, QT_TRANSLATE_NOOP("Spoken", "percent")},
-    {tokens::kOr, QT_TRANSLATE_NOOP("Spoken", "or")},
-    {tokens::kAnd, QT_TRANSLATE_NOOP("Spoken", "and")},
-    {tokens::kXor, QT_TRANSLATE_NOOP("Spoken", "exclusive or")},
-    {tokens::kNot, QT_TRANSLATE_NOOP("Spoken", "not")},
-    {tokens::kLog, QT_TRANSLATE_NOOP("Spoken", "logarithm")},
+    // Bare, "or" and "not" would sound like a word of the sentence around them.
+    {tokens::kOr, QT_TRANSLATE_NOOP("Spoken", "bitwise or")},
+    {tokens::kAnd, QT_TRANSLATE_NOOP("Spoken", "bitwise and")},
+    {tokens::kXor, QT_TRANSLATE_NOOP("Spoken", "bitwise exclusive or")},
+    {tokens::kNot, QT_TRANSLATE_NOOP("Spoken", "bitwise not")},
+    {tokens::kLog, QT_TRANSLATE_NOOP("Spoken", "decimal logarithm")},
     {tokens::kNaturalLog, QT_TRANSLATE_NOOP("Spoken", "natural logarithm")},
     {tokens::kPowerOfTen, QT_TRANSLATE_NOOP("Spoken", "ten to the power")},
     {tokens::kExponential, QT_TRANSLATE_NOOP("Spoken", "e to the power")},
@@ -66,7 +67,11 @@ constexpr std::array<std::pair<char16_t, const char*>, 14> kKeyWords{{
 
 constexpr const char* kMinus = QT_TRANSLATE_NOOP("Spoken", "minus");
 constexpr const char* kPlus = QT_TRANSLATE_NOOP("Spoken", "plus");
+//: The decimal separator as a number is said aloud: "12 point 5" for 12.5.
 constexpr const char* kPoint = QT_TRANSLATE_NOOP("Spoken", "point");
+//: The E of a number in scientific notation, said as a number is said aloud:
+//: "2 times ten to the power minus 5" for 2E-005.
+constexpr const char* kTimesTenToThePower = QT_TRANSLATE_NOOP("Spoken", "times ten to the power");
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -100,10 +105,12 @@ std::vector<SpokenPiece> SpokenNumber(std::string_view display) {
     const std::size_t e = display.find('E');
     AddMantissa(pieces, display.substr(0, e));
     if (e == std::string_view::npos) return pieces;
-    pieces.push_back({"E", false});
+    pieces.push_back({kTimesTenToThePower, true});
     std::string_view exponent = display.substr(e + 1);
+    // A power of ten is said with its minus, and without its plus, as any
+    // number is said.
     if (!exponent.empty() && (exponent[0] == '-' || exponent[0] == '+')) {
-        pieces.push_back({exponent[0] == '-' ? kMinus : kPlus, true});
+        if (exponent[0] == '-') pieces.push_back({kMinus, true});
         exponent.remove_prefix(1);
     }
     // The field's leading zeros are its width, not part of the number.

@@ -12,15 +12,16 @@
 namespace quarnel {
 
 // One piece of a spoken text: digits said as they stand, or a word to
-// translate (context "Spoken").
+// translate (context "Spoken"). Only digits go out untranslated.
 struct SpokenPiece {
     std::string text;
     bool word = false;
     bool operator==(const SpokenPiece&) const = default;
 };
 
-// The display text with every character audible: "12." is "12 point",
-// "-7E-005" is "minus 7 E minus 5". The digits after a point are said one
+// The display text with every character audible, as a number is said
+// aloud: "12." is "12 point", "-7E-005" is "minus 7 times ten to the power
+// minus 5". The digits after a point are said one
 // by one, as they are read aloud, and not as one large number.
 std::vector<SpokenPiece> SpokenNumber(std::string_view display);
 

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/accessibility.h"
 
+#include <libintl.h>
+
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QCoreApplication>
@@ -9,6 +11,7 @@
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
+#include <string>
 #include <utility>
 
 #include "controls/keyboard_map.h"
@@ -71,7 +74,32 @@ QString KeyWord(char16_t code) {
     return QCoreApplication::translate("KeyWord", word.data());
 }
 
+// The name a screen reader gives a role, from the platform's catalogue of
+// role names (at-spi2-core's, ATK's before it) in the user's language, as
+// Orca looks it up; the English name where the catalogue has none.
+std::string RoleName(const char* role) {
+    for (const char* domain : {"at-spi2-core", "atk10"}) {
+        const char* name = dgettext(domain, role);
+        if (name != role) return name;
+    }
+    return role;
+}
+
 }  // namespace
+
+QAccessible::Role KeypadRole() {
+    // Chosen on purpose: docs/decisions.md, "The keypad is a panel where a tool bar has another role's name".
+    // Where am I reads a tool bar among the keys' ancestors, and no other
+    // container; but a catalogue that names the tool bar as another role
+    // (Debian 12's Spanish one calls it the status bar) would have it heard
+    // as that role, so there the keypad is a panel.
+    const std::string toolBar = RoleName("tool bar");
+    for (const char* other : {"statusbar", "frame", "push button", "check box", "radio button", "label", "notification",
+                              "popup menu", "menu item"}) {
+        if (RoleName(other) == toolBar) return QAccessible::Pane;
+    }
+    return QAccessible::ToolBar;
+}
 
 void JoinAccessibilityBus() {
     if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON")) {
@@ -109,6 +137,11 @@ QString SpokenDisplay(std::string_view text) {
     return said.join(' ');
 }
 
+QString ShownDisplay(std::string_view text) {
+    if (text == tokens::kErrorText) return QCoreApplication::translate("ScreenReader", "error");
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
 QString SpokenLabel(std::string_view text) {
     const std::string_view word = LabelWord(text);
     return word.empty() ? QString() : QCoreApplication::translate("Spoken", word.data());
@@ -120,7 +153,7 @@ ScreenReaderView::ScreenReaderView(QWidget& window)
     // Without this the window is a filler, and the screen reader has no
     // title to read.
     SetRole(window, QAccessible::Window);
-    SetRole(*keypad_, QAccessible::ToolBar);
+    SetRole(*keypad_, KeypadRole());
     // Made before any control, the keypad lies under them all.
     keypad_->setObjectName("Keypad");
     window.installEventFilter(this);  // and follows the window's size
@@ -179,8 +212,11 @@ void ScreenReaderView::RetellFocus() {
     }
 }
 
+// The name is what the screen shows, which braille and the screen reader's
+// review read as it stands; the words are for speech, in the announcement.
 void ScreenReaderView::DisplayChanged(QLabel& display, std::string_view text) {
-    display_ = SpokenDisplay(text);
+    display_ = ShownDisplay(text);
+    spoken_ = SpokenDisplay(text);
     display.setAccessibleName(display_);
     Schedule();
     displayWritten_ = true;
@@ -226,7 +262,7 @@ void ScreenReaderView::Announce() {
     }
     scheduled_ = false;
     QStringList parts;
-    if (std::exchange(displayWritten_, false)) parts << display_;
+    if (std::exchange(displayWritten_, false)) parts << spoken_;
     if (label_ != labelBefore_) parts << SpokenLabel(label_);
     parts << std::exchange(modes_, {});
     parts.removeAll(QString());

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: MIT
 // What the window tells a screen reader beyond its controls' names: the
 // window is a frame, the push buttons sit in a tool bar named by the display
-// and what is pending (so "where am I" on any of them reads it), what a key
-// changed is handed over as one notification once its work is done, and
-// each control's description names its key.
+// as shown and what is pending (so "where am I" on any of them reads it),
+// what a key changed is handed over in words as one notification once its
+// work is done, and each control's description names its key.
 #pragma once
 
 #include <QAccessible>
@@ -40,8 +40,16 @@ QString KeyDescription(std::string_view controlName, ModeAction mode);
 // character in words where speech would drop it, the error state "error".
 QString SpokenDisplay(std::string_view text);
 
+// The display as the screen shows it, for its name and for braille: the
+// engine's text, the error state "error".
+QString ShownDisplay(std::string_view text);
+
 // The operator label's text in words ("sine", "times"), empty for none.
 QString SpokenLabel(std::string_view text);
+
+// The keypad's role: a tool bar, or a panel where the platform's catalogue
+// of role names gives the tool bar another role's name.
+QAccessible::Role KeypadRole();
 
 class ScreenReaderView : public QObject, private QAccessible::ActivationObserver {
 public:
@@ -79,7 +87,8 @@ private:
     QWidget* keypad_;
     QWidget* notices_;
     QPointer<QWidget> notice_;
-    QString display_ = QStringLiteral("0");
+    QString display_ = QStringLiteral("0");  // as shown
+    QString spoken_;
     std::string label_;
     // What the key at work has changed so far.
     bool scheduled_ = false;

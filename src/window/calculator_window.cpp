@@ -49,8 +49,11 @@ QString SpokenName(const Control& c) {
     return QCoreApplication::translate("Control", std::string(c.spokenName).c_str());
 }
 
+// A name that starts with a variable ("x squared", "e to the power n")
+// keeps it as it is: a capital X or E would be another thing.
 QString Capitalised(QString text) {
-    if (!text.isEmpty()) text[0] = text[0].toUpper();
+    const bool variable = text.size() == 1 || (text.size() > 1 && text[1] == ' ');
+    if (!text.isEmpty() && !variable) text[0] = text[0].toUpper();
     return text;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QStringList>
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -72,6 +73,21 @@ int UsageError(const QString& message) {
     return 2;
 }
 
+// The parser's complaint in Quarnel's words, quoted as Quarnel's other
+// messages are: an unknown option, or else an option whose value is missing,
+// which can only be the last argument.
+QString ParseError(const QCommandLineParser& parser) {
+    if (!parser.unknownOptionNames().isEmpty()) {
+        return QCoreApplication::translate("quarnel", "unknown option '%1'")
+            .arg(parser.unknownOptionNames().constFirst());
+    }
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() > 1 && arguments.constLast().startsWith('-')) {
+        return QCoreApplication::translate("quarnel", "missing value after '%1'").arg(arguments.constLast());
+    }
+    return parser.errorText();
+}
+
 struct Choice {
     std::optional<int> exitStatus;
     bool platformNamed = false;
@@ -83,8 +99,14 @@ Choice Parse() {
     // Qt's options are words after one dash: -platform, not -p -l -a ...
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser.setApplicationDescription(QCoreApplication::translate("quarnel", "A small scientific calculator."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    // Quarnel's own help and version options, not Qt's, whose texts some of
+    // Qt's catalogues lack; --help-all is Qt's name for the same help.
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QCoreApplication::translate("quarnel", "Show this help."));
+    QCommandLineOption helpAll(QStringLiteral("help-all"));
+    helpAll.setFlags(QCommandLineOption::HiddenFromHelp);
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QCoreApplication::translate("quarnel", "Show the version."));
     const QCommandLineOption platform(
         QStringLiteral("platform"),
         QCoreApplication::translate("quarnel", "Use the Qt platform plugin <name> (xcb, wayland, offscreen, ...)."),
@@ -92,8 +114,7 @@ Choice Parse() {
     const QCommandLineOption display(
         QStringLiteral("display"), QCoreApplication::translate("quarnel", "Open the window on the X server <display>."),
         QCoreApplication::translate("quarnel", "display"));
-    parser.addOption(platform);
-    parser.addOption(display);
+    for (const QCommandLineOption& option : {help, helpAll, version, platform, display}) parser.addOption(option);
     const auto addHidden = [&parser](const char* name, const QString& valueName) {
         QCommandLineOption option(QString::fromLatin1(name), QString(), valueName);
         option.setFlags(QCommandLineOption::HiddenFromHelp);
@@ -102,17 +123,17 @@ Choice Parse() {
     for (const char* name : kQtOptionsWithValue) addHidden(name, QStringLiteral("value"));
     for (const char* name : kQtFlags) addHidden(name, QString());
 
-    if (!parser.parse(QCoreApplication::arguments())) return {UsageError(parser.errorText())};
+    if (!parser.parse(QCoreApplication::arguments())) return {UsageError(ParseError(parser))};
     for (const QString& name : parser.optionNames()) {
         if (TakesValue(name.toStdString()) && parser.value(name).isEmpty()) {
-            return {UsageError(QCoreApplication::translate("quarnel", "Empty value for '-%1'.").arg(name))};
+            return {UsageError(QCoreApplication::translate("quarnel", "empty value for '-%1'").arg(name))};
         }
     }
     if (!parser.positionalArguments().isEmpty()) {
-        return {UsageError(QCoreApplication::translate("quarnel", "Unexpected argument '%1'.")
+        return {UsageError(QCoreApplication::translate("quarnel", "unexpected argument '%1'")
                                .arg(parser.positionalArguments().constFirst()))};
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(help) || parser.isSet(helpAll)) {
         Print(stdout, parser.helpText());
         return {0};
     }

@@ -36,14 +36,24 @@ TEST(SpokenNumber, EveryCharacterOfATypedNumberIsHeard) {
         {"3.1415", "3 [point] 1 4 1 5"},
         {"-7", "[minus] 7"},
         {"-0.", "[minus] 0 [point]"},
-        {"1E+000", "1 E [plus] 0"},
-        {"1E-005", "1 E [minus] 5"},
-        {"-7E-005", "[minus] 7 E [minus] 5"},
-        {"2.E+120", "2 [point] E [plus] 120"},
-        {"1.5E-07", "1 [point] 5 E [minus] 7"},
-        {"1E+20", "1 E [plus] 20"},
+        // The exponent as a power of ten, said with its minus and without
+        // its plus, as any number is said.
+        {"1E+000", "1 [times ten to the power] 0"},
+        {"1E-005", "1 [times ten to the power] [minus] 5"},
+        {"-7E-005", "[minus] 7 [times ten to the power] [minus] 5"},
+        {"2.E+120", "2 [point] [times ten to the power] 120"},
+        {"1.5E-07", "1 [point] 5 [times ten to the power] [minus] 7"},
+        {"1E+20", "1 [times ten to the power] 20"},
     };
-    for (const auto& c : cases) EXPECT_EQ(Said(c.display), c.said) << c.display;
+    for (const auto& c : cases) {
+        EXPECT_EQ(Said(c.display), c.said) << c.display;
+        // Nothing but digits goes out without a translation.
+        for (const SpokenPiece& piece : SpokenNumber(c.display)) {
+            if (!piece.word) {
+                EXPECT_EQ(piece.text.find_first_not_of("0123456789"), std::string::npos) << c.display;
+            }
+        }
+    }
 }
 
 TEST(LabelWord, EveryLabelTextButTheEmptyOneHasItsOwnWord) {
@@ -60,6 +70,8 @@ TEST(LabelWord, EveryLabelTextButTheEmptyOneHasItsOwnWord) {
     EXPECT_EQ(LabelWord(tokens::kMultiply), "times");
     EXPECT_EQ(LabelWord(tokens::kSine), "sine");
     EXPECT_EQ(LabelWord(tokens::kArcTangentH), "inverse hyperbolic tangent");
+    EXPECT_EQ(LabelWord(tokens::kLog), "decimal logarithm");
+    EXPECT_EQ(LabelWord(tokens::kNot), "bitwise not");
     EXPECT_EQ(LabelWord(tokens::kPiMarker), "pi");
     EXPECT_EQ(LabelWord("nonsense"), "");
 }

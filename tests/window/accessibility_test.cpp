@@ -10,6 +10,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QPointer>
 #include <QTest>
@@ -112,7 +113,8 @@ TEST_F(Accessibility, EveryPushButtonSitsInAToolBarNamedByTheDisplayAndWhatIsPen
     for (const char* key : {"C3", "C0"}) Key(key);
     EXPECT_EQ(ToolBarName(), "display 30, sine");
     Key("CAdd");
-    EXPECT_EQ(ToolBarName(), "display 0 point 5, plus");
+    // The display as the screen shows it, for braille and review too.
+    EXPECT_EQ(ToolBarName(), "display 0.5, plus");
 }
 
 // Flat review, say all and the status bar command walk the window from the
@@ -157,8 +159,8 @@ TEST_F(Accessibility, EachKeyIsAnnouncedOnceWithTheDisplayAndTheLabelItLeaves) {
     EXPECT_EQ(notices.shown[7], "0");
     EXPECT_EQ(notices.shown[8], "0, sine");
     EXPECT_EQ(notices.shown[9], "1");
-    EXPECT_EQ(notices.shown[10], "1 E plus 0");
-    EXPECT_EQ(notices.shown[11], "1 E minus 0");
+    EXPECT_EQ(notices.shown[10], "1 times ten to the power 0");
+    EXPECT_EQ(notices.shown[11], "1 times ten to the power minus 0");
     EXPECT_EQ(notices.shown[12], "0");
     EXPECT_TRUE(notices.shown[13].endsWith(", random number")) << notices.shown[13].toStdString();
     notices.ExpectEachShownOnceUnrenamed();
@@ -176,6 +178,38 @@ TEST_F(Accessibility, KeysTypedAheadAnnounceTheLatestDisplayOnce) {
     Key("C4");
     EXPECT_EQ(notices.shown, (std::vector<QString>{"123", "1234"}));
     notices.ExpectEachShownOnceUnrenamed();
+}
+
+// Braille and the screen reader's review read the name as it stands: the
+// screen's text, while speech hears the words.
+TEST_F(Accessibility, TheDisplayIsNamedAsItShowsAndSaidInWords) {
+    const struct {
+        const char* keys;
+        const char* paste;
+        const char* name;
+        const char* said;
+    } cases[] = {
+        {"C1 C2 CDot C5", nullptr, "12.5", "12 point 5"},
+        {"C0 CDot", nullptr, "0.", "0 point"},
+        {"", "-3.5e2", "-3.5E+002", "minus 3 point 5 times ten to the power 2"},
+        {"C7 CExponent C5 CSign", nullptr, "7E-005", "7 times ten to the power minus 5"},
+    };
+    for (const auto& c : cases) {
+        Key("CClearAll");
+        Notices notices(carrier_);
+        Click(c.keys);
+        if (c.paste) {
+            QGuiApplication::clipboard()->setText(c.paste);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        }
+        QCoreApplication::processEvents();
+        EXPECT_EQ(static_cast<QLabel*>(Widget("LOut"))->text(), c.name) << c.keys;
+        EXPECT_EQ(DisplayName(), c.name) << c.keys;
+        EXPECT_EQ(Accessible(Widget("LOut"))->text(QAccessible::Description), "calculator display");
+        EXPECT_EQ(ToolBarName(), QStringLiteral("display %1").arg(c.name)) << c.keys;
+        ASSERT_FALSE(notices.shown.empty()) << c.keys;
+        EXPECT_EQ(notices.shown.back(), c.said) << c.keys;
+    }
 }
 
 TEST_F(Accessibility, AModeChangedByItsKeyIsHeardWithItsNewState) {

@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: The Quarnel developers
 # SPDX-License-Identifier: MIT
 """Reads Quarnel's window through the AT-SPI accessibility bus, as a screen
-reader would: the names of its buttons, then 7 * 6 = pressed through their
-actions and the display read back."""
+reader would: the names of its buttons, then 7 * 6 = and / 8 = pressed
+through their actions and the display read back as it shows."""
 import sys
 import time
 
@@ -52,21 +52,24 @@ def main():
     if len(displays) != 1:
         sys.exit(f"atspi: {len(displays)} nodes describe themselves as the display")
     display = displays[0]
-    for name in ["7", "times", "6", "equals"]:
-        action = buttons[name].queryAction()
-        names = [action.getName(i) for i in range(action.nActions)]
-        index = names.index("Press") if "Press" in names else 0
-        action.doAction(index)
-        time.sleep(0.2)
-    deadline = time.time() + 5
-    while display.name != "42" and time.time() < deadline:
-        time.sleep(0.1)
-    if display.name != "42":
-        sys.exit(f"atspi: the display reads {display.name!r} after 7 * 6 =, not '42'")
+    # Then 42 / 8 = 5.25: the display reads as the screen shows it, the
+    # point a point and not a word, as braille and review get it.
+    for keys, shown in ((["7", "times", "6", "equals"], "42"), (["divide", "8", "equals"], "5.25")):
+        for name in keys:
+            action = buttons[name].queryAction()
+            names = [action.getName(i) for i in range(action.nActions)]
+            index = names.index("Press") if "Press" in names else 0
+            action.doAction(index)
+            time.sleep(0.2)
+        deadline = time.time() + 5
+        while display.name != shown and time.time() < deadline:
+            time.sleep(0.1)
+        if display.name != shown:
+            sys.exit(f"atspi: the display reads {display.name!r} after {' '.join(keys)}, not {shown!r}")
     operator = [n for n in nodes if n.description == "operator"]
     if len(operator) != 1 or operator[0].name != "=":
         sys.exit(f"atspi: the operator label does not read '=': {[n.name for n in operator]}")
-    print(f"atspi: {len(buttons)} named push buttons; 7 * 6 = reads {display.name}")
+    print(f"atspi: {len(buttons)} named push buttons; 7 * 6 = / 8 = reads {display.name}")
 
 
 main()

@@ -92,21 +92,22 @@ help lists -display|0|--help|out:--display <display>
 help with Qt's own options|0|--help-all|out:--platform <name>
 version|0|--version|out:quarnel $version
 short version|0|-v|out:quarnel $version
-unknown option|2|--no-such-option|err:Unknown option 'no-such-option'
-unknown one-dash option|2|-frobnicate|err:Unknown option 'frobnicate'
+unknown option|2|--no-such-option|err:quarnel: unknown option 'no-such-option'
+unknown one-dash option|2|-frobnicate|err:quarnel: unknown option 'frobnicate'
 wrong option points to help|2|--no-such-option|err:Try 'quarnel --help'
-an argument|2|stray|err:Unexpected argument 'stray'
-an argument after --|2|-platform offscreen -- stray|err:Unexpected argument 'stray'
-an option after -- is an argument|2|-- -platform=offscreen|err:Unexpected argument '-platform=offscreen'
-platform without its name|2|-platform|err:Missing value after '-platform'
+an argument|2|stray|err:quarnel: unexpected argument 'stray'
+an argument after --|2|-platform offscreen -- stray|err:quarnel: unexpected argument 'stray'
+an option after -- is an argument|2|-- -platform=offscreen|err:quarnel: unexpected argument '-platform=offscreen'
+platform without its name|2|-platform|err:quarnel: missing value after '-platform'
+display without its name|2|-platform offscreen --display|err:quarnel: missing value after '--display'
 no display named anywhere|1||err:needs a graphical session
 -platform is a choice of display|window|-platform offscreen|
 --platform too|window|--platform offscreen|
 other Qt options pass through|window|-platform offscreen -style Fusion -reverse -qwindowtitle Q|
-platform with an empty name|2|-platform=|err:Empty value for '-platform'
---platform with an empty name|2|--platform=|err:Empty value for '-platform'
-display with an empty name|2|-display=|err:Empty value for '-display'
---display with an empty name|2|--display=|err:Empty value for '-display'
+platform with an empty name|2|-platform=|err:quarnel: empty value for '-platform'
+--platform with an empty name|2|--platform=|err:quarnel: empty value for '-platform'
+display with an empty name|2|-display=|err:quarnel: empty value for '-display'
+--display with an empty name|2|--display=|err:quarnel: empty value for '-display'
 -platform= is a choice of display|window|-platform=offscreen|
 --platform= too|window|--platform=offscreen|
 = forms of other Qt options pass through|window|--platform=offscreen --style=Fusion -qwindowtitle=Q|
@@ -125,7 +126,29 @@ LANGUAGE=de run "$binary" --help
 [[ $out == *"Ein kleiner wissenschaftlicher Taschenrechner."* ]] || fail "German help: $out"
 [[ $out == *"Optionen:"* ]] || fail "German help without Qt's own texts: $out"
 LANGUAGE=fr run "$binary" --no-such-option
-[[ $err == *"« quarnel --help »"* && $err == *"Option inconnue"* ]] || fail "French error: $err"
+nbsp=$(printf '\302\240')  # inside French quotation marks
+[[ $err == *"«${nbsp}quarnel --help${nbsp}»"* && $err == *"quarnel: option inconnue «${nbsp}no-such-option${nbsp}»"* ]] ||
+    fail "French error: $err"
+# The help wholly in the user's language: no line of the English help, its
+# options set aside, is printed in another.
+LANGUAGE=en run "$binary" --help
+english=$(sed -E 's/^ *(-[-a-z]+(, )?( <[^>]*>)?)* *//' <<<"$out" | grep '[a-z]')
+for language in de fr es; do
+    LANGUAGE=$language run "$binary" --help
+    while IFS= read -r line; do
+        [[ $out != *"$line"* ]] || fail "$language help holds the English line '$line': $out"
+    done <<<"$english"
+done
+# Every message after "quarnel: " goes on in lower case, in every language.
+for language in en de fr es; do
+    for arguments in --no-such-option "-platform" "stray" "--platform="; do
+        LANGUAGE=$language run "$binary" $arguments
+        grep -q '^quarnel: [[:lower:]]' <<<"$err" || fail "$language, $arguments: not in lower case after the name: $err"
+    done
+    LANGUAGE=$language QT_SCALE_FACTOR=-1 run "$binary" -platform offscreen
+    grep -qE '^quarnel: ([[:lower:]].*)?QT_SCALE_FACTOR' <<<"$err" ||
+        fail "$language, QT_SCALE_FACTOR=-1: not in lower case after the name: $err"
+done
 # Qt's texts come in the language Quarnel speaks, not in the first one asked
 # for where Qt has that one and Quarnel has not.
 LANGUAGE=ja:de run "$binary" --help

@@ -19,17 +19,43 @@ sys.dont_write_bytecode = True
 import orca_steps  # noqa: E402
 
 binary, work, language = sys.argv[1], sys.argv[2], sys.argv[3]
-german = language.startswith("de")
+lang = language[:2]
 
-# What the screen reader should say, in the language under test.
+# What the screen reader should say, in the language under test (French
+# with a no-break space before its colon).
 WORDS = {
-    False: {"push button": "push button", "frame": "frame", "error": "error", "key": "key:",
-            "display": "display", "screen reader on": "Screen reader on",
-            "descriptions": ("key: ", "keys: ", "no key")},
-    True: {"push button": "Druckknopf", "frame": "Rahmen", "error": "Fehler", "key": "Taste:",
+    "en": {"push button": "push button", "frame": "frame", "error": "error", "key": "key:",
+           "display": "display", "screen reader on": "Screen reader on",
+           "descriptions": ("key: ", "keys: ", "no key")},
+    "de": {"push button": "Druckknopf", "frame": "Rahmen", "error": "Fehler", "key": "Taste:",
            "display": "Anzeige", "screen reader on": "Bildschirmleser an",
            "descriptions": ("Taste: ", "Tasten: ", "keine Taste")},
-}[german]
+    "fr": {"push button": "bouton", "frame": "cadre", "error": "erreur", "key": "touche\u00a0:",
+           "display": "affichage", "screen reader on": "Lecteur d’écran activé",
+           "descriptions": ("touche\u00a0: ", "touches\u00a0: ", "aucune touche")},
+    "es": {"push button": "botón de pulsación", "frame": "marco", "error": "error", "key": "tecla:",
+           "display": "pantalla", "screen reader on": "Lector de pantalla activado",
+           "descriptions": ("tecla: ", "teclas: ", "sin tecla")},
+}[lang]
+
+
+def role_names():
+    """The tool bar's and the status bar's names as Orca says them, from the
+    platform's catalogue, in the language under test."""
+    import gi
+    import locale
+
+    gi.require_version("Atk", "1.0")
+    from gi.repository import Atk
+
+    locale.setlocale(locale.LC_ALL, "")
+    return Atk.role_get_localized_name(Atk.Role.TOOL_BAR), Atk.role_get_localized_name(Atk.Role.STATUSBAR)
+
+
+TOOL_BAR, STATUS_BAR = role_names()
+# Where the catalogue names the tool bar as the status bar, the keypad is a
+# panel, which where am I does not read.
+KEYPAD_IS_PANEL = TOOL_BAR == STATUS_BAR
 
 processes = []
 
@@ -93,13 +119,15 @@ def said(line):
 class Speech:
     """Orca's debug log: the SPEECH OUTPUT lines, read from a mark on."""
 
-    # A line ends in its voice, a list of voices (flat review) or None (its
-    # say all).
-    pattern = re.compile(r"SPEECH OUTPUT: '(.*)'(?:\[?\{.*\}\]?|None)?\r?$", re.M)
+    # A line ends in its voice (after a space where the review speaks a
+    # character), a list of voices (flat review) or None (its say all).
+    pattern = re.compile(r"SPEECH OUTPUT: '(.*)' ?(?:\[?\{.*\}\]?|None)?\r?$", re.M)
 
-    def __init__(self, path):
+    def __init__(self, path, pattern=None):
         self.path = path
         self.mark = 0
+        if pattern:
+            self.pattern = pattern
 
     def read(self, since=0):
         try:
@@ -163,6 +191,9 @@ def quiet_for(seconds):
 
 orca_home = os.path.join(work, "orca")
 speech = Speech(os.path.join(work, "orca-debug.log"))
+# What a braille display would show, from the same log: Orca writes each
+# line there also with no display attached.
+braille = Speech(speech.path, re.compile(r"BRAILLE LINE:  '(.*)'\r?$", re.M))
 
 
 def quarnel_windows():
@@ -259,10 +290,11 @@ def stop(process):
 def write_orca_settings():
     """Speech on, verbose, descriptions spoken; key echo off, so that every
     line after a key is Quarnel's own; the desktop layout, Insert as the
-    Orca key."""
+    Orca key; braille on, which Orca logs without a display."""
     os.makedirs(orca_home, exist_ok=True)
     general = {
         "enableSpeech": True,
+        "enableBraille": True,
         "speechServerFactory": "orca.speechdispatcherfactory",
         "speechVerbosityLevel": 1,
         "speakDescription": True,
@@ -309,7 +341,7 @@ def check_descriptions():
         keyed += not description.startswith(WORDS["descriptions"][2])
     if len(controls) != 46 or keyed < 30:
         fail(f"{len(controls)} controls, {keyed} with a key")
-    orca_steps.point_key(sys.modules[__name__], lambda name: next(c for c in controls if c.name == name), german)
+    orca_steps.point_key(sys.modules[__name__], lambda name: next(c for c in controls if c.name == name), lang)
     return f"{len(controls)} controls, {keyed} with a key, none repeating its name"
 
 
@@ -395,16 +427,22 @@ def main():
 
     # One line for each key: the number typed, the running result, the
     # result, each with what the label shows.
-    heard = orca_steps.HEARD[german]
+    heard = orca_steps.HEARD[lang]
     typing(report, "2 + 3 =", [("2", "2"), ("plus", f"2, {heard['plus']}"), ("3", "3"),
                                ("equal", f"5, {heard['equals']}")])
     orca_steps.where_am_i(sys.modules[__name__], report, "where am I", f"{WORDS['display']} 5, {heard['equals']}")
-    orca_steps.after_the_numbers(sys.modules[__name__], report, german)
+    orca_steps.after_the_numbers(sys.modules[__name__], report, lang)
     typing(report, "1 / 0 =", [("1", "1"), ("slash", f"1, {heard['divided by']}"), ("0", "0"),
                                ("equal", WORDS["error"])])
     lines = step(report, "title", lambda: keys("Insert+KP_Enter"), lambda line: line == "Quarnel")
-    orca_steps.review(sys.modules[__name__], report, german)
+    orca_steps.review(sys.modules[__name__], report, lang)
     report["descriptions"] = [check_descriptions()]
+    # Nothing of the window is heard under the status bar's name: only
+    # Orca's own answer to the status bar command holds it.
+    stray = [line for name, lines in report.items() if name != "status bar command" for line in lines
+             if STATUS_BAR.lower() in line.lower()]
+    if stray:
+        fail(f"heard as {STATUS_BAR!r}: {stray}")
 
     for name, lines in report.items():
         print(f"orca ({language}) {name}: " + " | ".join(lines))

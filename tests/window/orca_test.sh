@@ -26,7 +26,12 @@ chmod 700 "$work/runtime"
 export DISPLAY=$display HOME=$work/home XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data \
     XDG_RUNTIME_DIR=$work/runtime XDG_CACHE_HOME=$work/home/.cache
 export LANG=C.UTF-8 LC_ALL= LANGUAGE=$language
-[[ $language == de* ]] && export LANG=de_DE.UTF-8
+# A locale of the language where one is generated (es_ES is not always);
+# C.UTF-8 keeps LANGUAGE in force.
+case $language in
+    de*) export LANG=de_DE.UTF-8 ;;
+    fr*) export LANG=fr_FR.UTF-8 ;;
+esac
 cp /etc/xdg/openbox/rc.xml "$work/openbox.xml"
 # No sound card: ALSA's default device takes the sound and drops it.
 printf 'pcm.!default { type null }\n' >"$HOME/.asoundrc"
