@@ -466,6 +466,10 @@
         <translation>die X-Anzeige, die DISPLAY nennt, lässt sich nicht öffnen: das Fenster öffnet sich unter Wayland, wo sein Platz weder wiederhergestellt noch gespeichert wird</translation>
     </message>
     <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>Zeilen wurden hier ausgelassen: die Standardfehlerausgabe wurde nicht gelesen</translation>
+    </message>
+    <message>
         <source>%1 is left out: only positive numbers are taken</source>
         <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
     </message>

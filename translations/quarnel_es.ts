@@ -466,6 +466,10 @@
         <translation>no se puede abrir la pantalla X que indica DISPLAY: la ventana se abre en Wayland, donde su posición no se restaura ni se guarda</translation>
     </message>
     <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>aquí se omitieron líneas: la salida de error estándar no se estaba leyendo</translation>
+    </message>
+    <message>
         <source>%1 is left out: only positive numbers are taken</source>
         <translation>Se omite %1: solo se aceptan números positivos</translation>
     </message>

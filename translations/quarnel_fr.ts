@@ -466,6 +466,10 @@
         <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
     </message>
     <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>des lignes ont été omises ici : la sortie d’erreur standard n’était pas lue</translation>
+    </message>
+    <message>
         <source>%1 is left out: only positive numbers are taken</source>
         <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
     </message>

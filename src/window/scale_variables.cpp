@@ -5,10 +5,10 @@
 #include <QtGlobal>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
+#include "window/error_output.h"
 #include "window/translations.h"
 
 namespace quarnel {
@@ -58,7 +58,7 @@ void DropUnusableScaleVariables(const Translations& translations) {
             const QString message = translations.Translate(
                 "quarnel", QT_TRANSLATE_NOOP("quarnel", "%1 is left out: only positive numbers are taken"));
             const QString line = QStringLiteral("quarnel: %1\n").arg(message.arg(QLatin1String(variable.name)));
-            std::fputs(line.toLocal8Bit().constData(), stderr);
+            WriteErrorLine(line);
         }
         ::unsetenv(variable.name);
     }
