@@ -470,8 +470,8 @@
         <translation>Zeilen wurden hier ausgelassen: die Standardfehlerausgabe wurde nicht gelesen</translation>
     </message>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>%1 wird übergangen: nur positive Zahlen gelten</translation>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>%1 wird übergangen: nur Zahlen vom 1/64- bis 64-Fachen der normalen Skalierung gelten</translation>
     </message>
 </context>
 </TS>

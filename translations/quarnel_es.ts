@@ -470,8 +470,8 @@
         <translation>aquí se omitieron líneas: la salida de error estándar no se estaba leyendo</translation>
     </message>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>Se omite %1: solo se aceptan números positivos</translation>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>Se omite %1: solo se aceptan valores de 1/64 a 64 veces la escala normal</translation>
     </message>
 </context>
 </TS>

@@ -470,8 +470,8 @@
         <translation>des lignes ont été omises ici : la sortie d’erreur standard n’était pas lue</translation>
     </message>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>La variable %1 est ignorée : seules les valeurs de 1/64 à 64 fois l’échelle normale sont acceptées</translation>
     </message>
 </context>
 </TS>
