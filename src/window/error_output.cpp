@@ -9,21 +9,25 @@
 #include <QtGlobal>
 #include <cerrno>
 #include <climits>
+#include <cstring>
 #include <mutex>
 #include <string>
 
 namespace quarnel {
 namespace {
 
+// Plain data only: Qt may still warn from a destructor after main, when a
+// std::string of ours would be gone.
 std::mutex writing;
 bool dropped = false;
 bool droppedSaid = false;
-std::string droppedNotice;  // empty until the program sets it
+char droppedNotice[PIPE_BUF];
+std::size_t droppedNoticeSize = 0;  // none until the program sets it
 
 // Chosen on purpose: docs/decisions.md, "Standard error never waits".
 // O_NONBLOCK on stderr would change the open file description it shares
-// with the parent (the terminal or the shell's pipe), which would then find
-// its own writes failing. Instead: a socket (a journal's stream) is sent to
+// with the parent (the terminal or the shell's pipe), whose own reads and
+// writes there would then fail where they would wait. Instead: a socket (a journal's stream) is sent to
 // without waiting, which is the socket's own flag for one call; anything
 // else is written only once poll says at once that there is room, and then
 // no more than PIPE_BUF bytes, which a pipe with room takes whole.
@@ -54,8 +58,8 @@ void WriteErrorLine(std::string_view line) {
         line = cut;
     }
     const std::lock_guard lock(writing);
-    if (dropped && !droppedSaid && !droppedNotice.empty()) {
-        droppedSaid = WriteNow(droppedNotice.data(), droppedNotice.size());
+    if (dropped && !droppedSaid && droppedNoticeSize > 0) {
+        droppedSaid = WriteNow(droppedNotice, droppedNoticeSize);
         if (!droppedSaid) return;
     }
     if (!WriteNow(line.data(), line.size())) dropped = true;
@@ -64,7 +68,8 @@ void WriteErrorLine(std::string_view line) {
 void SetDroppedLinesNotice(const QString& line) {
     const QByteArray bytes = line.toLocal8Bit().left(PIPE_BUF);
     const std::lock_guard lock(writing);
-    droppedNotice.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    droppedNoticeSize = static_cast<std::size_t>(bytes.size());
+    std::memcpy(droppedNotice, bytes.constData(), droppedNoticeSize);
 }
 
 void SendQtMessagesToErrorOutput() { qInstallMessageHandler(MessageToErrorOutput); }
