@@ -17,7 +17,7 @@ namespace {
 // The window is 329 by 298 logical pixels: 64 times that is 21056 by 19072
 // device pixels, which an X screen (coordinates of 16 bits, 32767 at most)
 // still holds with room for any frame, while at 100 and over Qt cuts the
-// window to 32767 pixels off the screen. At 1/64 it keeps 5 by 4 device
+// window to 32767 pixels off the screen. At 1/64 it keeps 5 by 5 device
 // pixels and the largest X screen is two million logical pixels, within
 // what Qt takes as a window's size; below 1/298 no pixel is left and no
 // window appears. The font DPI scales the window as its ratio to 96 does.
