@@ -465,10 +465,6 @@
         <translation>die X-Anzeige, die DISPLAY nennt, lässt sich nicht öffnen: das Fenster öffnet sich unter Wayland, wo sein Platz weder wiederhergestellt noch gespeichert wird</translation>
     </message>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>%1 wird ignoriert: nur positive Zahlen gelten</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>unbekannte Option „%1“</translation>
     </message>
@@ -491,6 +487,14 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>unerwartetes Argument „%1“</translation>
+    </message>
+    <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>hier wurden Zeilen ausgelassen: die Standardfehlerausgabe wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>%1 wird ignoriert: nur Werte vom 1/64- bis zum 64-Fachen der normalen Skalierung gelten</translation>
     </message>
 </context>
 </TS>

@@ -465,10 +465,6 @@
         <translation>no se puede abrir la pantalla X que indica DISPLAY: la ventana se abre en Wayland, donde su posición no se restaura ni se guarda</translation>
     </message>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>se omite %1: solo se aceptan números positivos</translation>
-    </message>
-    <message>
         <source>unknown option &apos;%1&apos;</source>
         <translation>opción desconocida «%1»</translation>
     </message>
@@ -491,6 +487,14 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <translation>argumento inesperado «%1»</translation>
+    </message>
+    <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>aquí se omitieron líneas: la salida de error estándar no se estaba leyendo</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>se omite %1: solo se aceptan valores de 1/64 a 64 veces la escala normal</translation>
     </message>
 </context>
 </TS>

@@ -246,11 +246,11 @@
     </message>
     <message>
         <source>key: %1</source>
-        <translation>touche : %1</translation>
+        <translation>touche&#xa0;: %1</translation>
     </message>
     <message>
         <source>keys: %1</source>
-        <translation>touches : %1</translation>
+        <translation>touches&#xa0;: %1</translation>
     </message>
     <message>
         <source>error</source>
@@ -430,7 +430,7 @@
     <name>quarnel</name>
     <message>
         <source>Try &apos;quarnel --help&apos; for more information.</source>
-        <translation>Saisissez « quarnel --help » pour plus d’informations.</translation>
+        <translation>Saisissez «&#xa0;quarnel --help&#xa0;» pour plus d’informations.</translation>
     </message>
     <message>
         <source>A small scientific calculator.</source>
@@ -454,27 +454,23 @@
     </message>
     <message>
         <source>the window system could not be started: no such platform plugin, or no display server where DISPLAY, WAYLAND_DISPLAY or -display point</source>
-        <translation>impossible de démarrer le système de fenêtrage : aucun greffon de plateforme de ce nom, ou aucun serveur d’affichage là où pointent DISPLAY, WAYLAND_DISPLAY ou -display</translation>
+        <translation>impossible de démarrer le système de fenêtrage&#xa0;: aucun greffon de plateforme de ce nom, ou aucun serveur d’affichage là où pointent DISPLAY, WAYLAND_DISPLAY ou -display</translation>
     </message>
     <message>
         <source>needs a graphical session: neither DISPLAY nor WAYLAND_DISPLAY is set, and no -platform or -display is given</source>
-        <translation>a besoin d’une session graphique : ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
+        <translation>a besoin d’une session graphique&#xa0;: ni DISPLAY ni WAYLAND_DISPLAY n’est défini, et ni -platform ni -display n’est indiqué</translation>
     </message>
     <message>
         <source>the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is neither restored nor saved</source>
-        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert : la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
-    </message>
-    <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>la variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+        <translation>l’écran X que nomme DISPLAY ne peut pas être ouvert&#xa0;: la fenêtre s’ouvre sous Wayland, où sa place n’est ni rétablie ni enregistrée</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
-        <translation>option inconnue « %1 »</translation>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>missing value after &apos;%1&apos;</source>
-        <translation>valeur manquante après « %1 »</translation>
+        <translation>valeur manquante après «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Show this help.</source>
@@ -486,11 +482,19 @@
     </message>
     <message>
         <source>empty value for &apos;-%1&apos;</source>
-        <translation>valeur vide pour « -%1 »</translation>
+        <translation>valeur vide pour «&#xa0;-%1&#xa0;»</translation>
     </message>
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
-        <translation>argument inattendu « %1 »</translation>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>lines were left out here: standard error was not being read</source>
+        <translation>des lignes ont été omises ici : la sortie d’erreur standard n’était pas lue</translation>
+    </message>
+    <message>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>la variable %1 est ignorée : seules les valeurs de 1/64 à 64 fois l’échelle normale sont acceptées</translation>
     </message>
 </context>
 </TS>

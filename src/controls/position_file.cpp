@@ -92,16 +92,16 @@ OpenFile OpenOwnFile(const std::string& path, bool writing) {
     return {};
 }
 
-bool PutAll(int fd, const unsigned char* bytes, std::size_t count) {
+// The bytes in one write: one that stops short (a file-size limit lets the
+// first few through) is a failed save, never finished by a second write
+// that would leave the new top beside the old left.
+bool PutWhole(int fd, const unsigned char* bytes, std::size_t count) {
     const auto pwrite = PositionFileSystemCalls().pwrite;
-    std::size_t put = 0;
-    while (put < count) {
-        const ssize_t n = pwrite(fd, bytes + put, count - put, static_cast<off_t>(put));
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        put += static_cast<std::size_t>(n);
-    }
-    return true;
+    ssize_t n;
+    do {
+        n = pwrite(fd, bytes, count, 0);
+    } while (n < 0 && errno == EINTR);
+    return n == static_cast<ssize_t>(count);
 }
 
 }  // namespace
@@ -131,10 +131,11 @@ bool WritePositionFile(const std::string& path, SavedPosition position) {
     ToLittleEndian(position.left, bytes.data() + 4);
     std::array<unsigned char, 8> old{};
     const ssize_t oldCount = file.created ? 0 : ::pread(file.fd, old.data(), old.size(), 0);
-    const bool written = PutAll(file.fd, bytes.data(), bytes.size());
+    const bool written = PutWhole(file.fd, bytes.data(), bytes.size());
     if (!written && !file.created) {
-        // Stopped part-way (a full disk): what was there is put back.
-        if (oldCount > 0) PutAll(file.fd, old.data(), static_cast<std::size_t>(oldCount));
+        // Stopped part-way (a full disk, a file-size limit): what was there
+        // is put back, as far as the limit lets the same bytes go back.
+        if (oldCount > 0) PutWhole(file.fd, old.data(), static_cast<std::size_t>(oldCount));
         if (file.status.st_size < static_cast<off_t>(bytes.size())) {
             if (::ftruncate(file.fd, file.status.st_size) != 0) {
                 // Nothing more to be done: the save has failed either way.

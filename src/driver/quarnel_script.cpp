@@ -36,8 +36,9 @@ std::size_t PrintableLength(std::string_view text) {
 }
 
 // An unknown line as the message quotes it: its first characters, with
-// every control byte and every byte of no character as \xNN, so that a huge
-// line gives a short message and nothing reaches the terminal raw.
+// every control byte and every byte of no character as \xNN and a backslash
+// as \\, so that a huge line gives a short message, nothing reaches the
+// terminal raw, and a typed "\x41" reads otherwise than an escaped byte.
 std::string Quoted(std::string_view line) {
     static constexpr char kHex[] = "0123456789abcdef";
     std::string quoted;
@@ -48,6 +49,8 @@ std::string Quoted(std::string_view line) {
             const auto b = static_cast<unsigned char>(line.front());
             quoted += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
             length = 1;
+        } else if (line.front() == '\\') {
+            quoted += "\\\\";
         } else {
             quoted.append(line.substr(0, length));
         }

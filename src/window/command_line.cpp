@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "window/error_output.h"
 #include "window/translations.h"
 #include "window/window_system.h"
 
@@ -65,11 +66,11 @@ std::vector<std::string> InQtsForm(int argc, char** argv) {
 
 void Print(std::FILE* stream, const QString& text) { std::fputs(text.toLocal8Bit().constData(), stream); }
 
-void Complain(const QString& message) { Print(stderr, QStringLiteral("quarnel: %1\n").arg(message)); }
+void Complain(const QString& message) { WriteErrorLine(QStringLiteral("quarnel: %1\n").arg(message)); }
 
 int UsageError(const QString& message) {
     Complain(message);
-    Print(stderr, QCoreApplication::translate("quarnel", "Try 'quarnel --help' for more information.") + '\n');
+    WriteErrorLine(QCoreApplication::translate("quarnel", "Try 'quarnel --help' for more information.") + '\n');
     return 2;
 }
 

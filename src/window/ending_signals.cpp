@@ -34,10 +34,20 @@ extern "C" void NoteEndingSignal(int) {
 void CatchEndingSignals() {
     if (installed) return;
     installed = true;
+    // A standard descriptor the launcher left closed would be the next one
+    // handed out: the wake-up pipe's write end as stderr would take every
+    // warning for a signal, and a file of the program's as stdout would take
+    // what is printed. /dev/null holds each place first.
+    for (int fd = 0; fd <= 2; ++fd) {
+        if (::fcntl(fd, F_GETFD) < 0 && errno == EBADF && ::open("/dev/null", O_RDWR) != fd) break;
+    }
     // A closed pipe behind stderr (quarnel 2>&1 | less, then q) would end the
     // program at Qt's next warning, and the place with it: the write fails
-    // instead. Quarnel starts no program that would inherit this.
+    // instead. So does a write over a limit on the size of files (ulimit
+    // -f), which would end the save half-way. Quarnel starts no program that
+    // would inherit this.
     ::signal(SIGPIPE, SIG_IGN);
+    ::signal(SIGXFSZ, SIG_IGN);
     if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
     for (const int signal : kEndingSignals) {
         struct sigaction previous {};

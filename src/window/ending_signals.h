@@ -8,7 +8,9 @@
 // only notes the signal and writes a byte to a pipe. Before there is a
 // window the start looks at the note between its steps and ends there;
 // once there is one, SessionEnd reads the pipe and closes it as Off does.
-// SIGPIPE is ignored: a write to a closed stderr fails and ends nothing.
+// SIGPIPE and SIGXFSZ are ignored: a write to a closed stderr, or over a
+// limit on the size of files, fails and ends nothing. Standard descriptors
+// the program was started without are opened on /dev/null first.
 #pragma once
 
 namespace quarnel {

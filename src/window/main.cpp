@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <cstdio>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "window/accessibility.h"
 #include "window/calculator_window.h"
 #include "window/command_line.h"
 #include "window/ending_signals.h"
+#include "window/error_output.h"
 #include "window/glyph_fonts.h"
 #include "window/process_end.h"
 #include "window/scale_variables.h"
@@ -43,7 +44,7 @@ int RunWindow(quarnel::Translations& translations, std::string startupId) {
     window.show();
     // The offscreen platform shows nothing that a test of the whole program
     // could watch: from here on an ending signal saves the place.
-    if (qEnvironmentVariableIsSet("QUARNEL_TEST_SHOWN")) std::fputs("quarnel: shown\n", stderr);
+    if (qEnvironmentVariableIsSet("QUARNEL_TEST_SHOWN")) quarnel::WriteErrorLine(std::string_view("quarnel: shown\n"));
     return QApplication::exec();
 }
 
@@ -51,6 +52,8 @@ int RunWindow(quarnel::Translations& translations, std::string startupId) {
 
 // The order of the steps matters: each one reads or writes the environment
 // that a later one, or Qt, reads.
+//  - Qt's messages and Quarnel's own go to stderr without waiting on it
+//    from the first one on.
 //  - The command line chooses the window system by writing QT_QPA_PLATFORM;
 //    TakeStartupId reads it (a Wayland token serves only under xcb).
 //  - Qt's scaling variables are checked before QApplication reads them: a
@@ -66,7 +69,13 @@ int RunWindow(quarnel::Translations& translations, std::string startupId) {
 //  - On Wayland the program ends before QApplication is torn down.
 int main(int argc, char** argv) {
     quarnel::CatchEndingSignals();  // a second call does nothing where .preinit_array ran
+    quarnel::SendQtMessagesToErrorOutput();
     quarnel::Translations translations;
+    quarnel::SetDroppedLinesNotice(
+        QStringLiteral("quarnel: %1\n")
+            .arg(translations.Translate(
+                "quarnel",
+                QT_TRANSLATE_NOOP("quarnel", "lines were left out here: standard error was not being read"))));
     if (const std::optional<int> status = quarnel::ReadCommandLine(argc, argv, translations)) return *status;
     quarnel::DropUnusableScaleVariables(translations);
     std::string startupId = quarnel::TakeStartupId();  // before Qt takes it out of the environment

@@ -74,6 +74,20 @@ QPoint DeviceFromLogical(QPoint logical) { return DevicePoint(ScreenAt(logical, 
 
 QPoint LogicalFromDevice(QPoint device) { return LogicalPoint(ScreenAt(device, true), device); }
 
+// Chosen on purpose: docs/decisions.md, "Scales from 1/64 to 64".
+// Whether some screen is large enough for the frame. Where none is (a scale
+// that leaves the window larger than any screen, which Qt then cuts to the
+// largest size X knows and puts off the screen), the frame's place is no
+// place the window could reopen at.
+bool FitsAScreen(const QWidget& window) {
+    const QSize frame = window.frameGeometry().size();
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize room = screen->geometry().size();
+        if (frame.width() <= room.width() && frame.height() <= room.height()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, std::string positionFile)
@@ -168,8 +182,8 @@ void WindowPlacement::FrameSettled() {
 }
 
 void WindowPlacement::Save() const {
-    // A place that can't be known is not saved: the file keeps the last
-    // one that could be.
+    // A place that can't be known is not saved, nor one that no screen could
+    // show the window at: the file keeps the last one that could be.
     if (!PlaceKnown()) return;
     // Chosen on purpose: docs/decisions.md, "Closed maximised, the normal place is kept".
     // Maximised, full screen or minimised, the window is not where it
@@ -178,6 +192,7 @@ void WindowPlacement::Save() const {
     // At the design place and never framed, no frame was ever known: the
     // next start opens at the design place again without a file.
     if (!here && !normalFrame_ && !FrameKnown(window_)) return;
+    if (!FitsAScreen(window_)) return;
     const QPoint frame = here || !normalFrame_ ? Frame().deviceTopLeft : *normalFrame_;
     // Chosen on purpose: docs/decisions.md, "The place is the frame's device pixel".
     // A file that cannot be written is passed over: closing goes on.

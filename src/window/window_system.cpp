@@ -5,8 +5,10 @@
 #include <xcb/xcb.h>
 
 #include <QCoreApplication>
-#include <cstdio>
 #include <cstdlib>
+#include <string_view>
+
+#include "window/error_output.h"
 
 namespace quarnel {
 namespace {
@@ -29,8 +31,7 @@ void EndOnFatal(QtMsgType type, const QMessageLogContext& context, const QString
     }
     // Qt's own words first: they name the plugins there are.
     qtsHandler(QtCriticalMsg, context, message);
-    std::fputs(startFailure.constData(), stderr);
-    std::fflush(stderr);
+    WriteErrorLine(std::string_view(startFailure.constData(), static_cast<std::size_t>(startFailure.size())));
     std::_Exit(1);
 }
 
@@ -74,7 +75,7 @@ std::optional<QString> ChooseWindowSystem(bool platformNamed, bool displayNamed)
                 "quarnel",
                 "the X display that DISPLAY names cannot be opened: the window opens on Wayland, where its place is "
                 "neither restored nor saved");
-            std::fputs(QStringLiteral("quarnel: %1\n").arg(notice).toLocal8Bit().constData(), stderr);
+            WriteErrorLine(QStringLiteral("quarnel: %1\n").arg(notice));
         }
         qputenv("QT_QPA_PLATFORM", xwayland ? "xcb" : "wayland");
     }

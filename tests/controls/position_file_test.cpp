@@ -229,32 +229,36 @@ TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
     }
 }
 
-// A disk that fills up during the save: the first write puts `room` bytes
-// at most, the one after it fails; later ones (putting old bytes back) work.
+// A save that the system stops: the first write puts `room` bytes, or
+// fails with ENOSPC where that is 0 (a full disk); every later one works,
+// as putting the old bytes back does within the file's old size, and as a
+// second write would where a file-size limit let the first bytes through.
 std::size_t room = 0;
-bool full = false;
-ssize_t WriteUntilFull(int fd, const void* bytes, std::size_t count, off_t offset) {
-    if (!full && room > 0) return ::pwrite(fd, bytes, std::min(count, std::exchange(room, 0)), offset);
-    if (!std::exchange(full, true)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return ::pwrite(fd, bytes, count, offset);
+int writes = 0;
+ssize_t WriteStoppingShort(int fd, const void* bytes, std::size_t count, off_t offset) {
+    if (++writes > 1) return ::pwrite(fd, bytes, count, offset);
+    if (room > 0) return ::pwrite(fd, bytes, std::min(count, room), offset);
+    errno = ENOSPC;
+    return -1;
 }
 
 TEST_F(PositionFile, AFailedSaveLeavesNoNewFileAndKeepsAnOldOne) {
     const std::optional<std::string> before[] = {std::nullopt, "", "abc", "12345678", "12345678tail"};
-    for (const std::size_t partial : {0u, 4u}) {
+    struct Stop {
+        const char* what;
+        std::size_t room;
+    };
+    for (const Stop& stop :
+         {Stop{"a full disk", 0}, Stop{"4 bytes of 8 written", 4}, Stop{"7 bytes of 8 written", 7}}) {
         for (const auto& old : before) {
-            const std::string what =
-                (old ? "'" + *old + "'" : std::string("no file")) + ", " + std::to_string(partial) + " bytes written";
+            const std::string what = (old ? "'" + *old + "'" : std::string("no file")) + ", " + stop.what;
             if (old) WriteAt(path_, *old);
-            room = partial;
-            full = false;
-            PositionFileSystemCalls().pwrite = WriteUntilFull;
+            room = stop.room;
+            writes = 0;
+            PositionFileSystemCalls().pwrite = WriteStoppingShort;
             EXPECT_FALSE(WritePositionFile(path_, {360, 1035})) << what;
             PositionFileSystemCalls() = systemCalls_;
-            EXPECT_TRUE(full) << what << ": the write never failed";
+            EXPECT_GT(writes, 0) << what << ": nothing was written";
             if (old) {
                 EXPECT_EQ(ReadAt(path_), *old) << what;
             } else {

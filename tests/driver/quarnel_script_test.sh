@@ -25,7 +25,7 @@ check "unknown command status" 2 "$status"
 check "unknown command message" "quarnel-script: line 2: unknown command 'bogus'" "$err"
 
 # An unknown line is quoted by its first 80 characters, with control bytes
-# (C1 ones too) and bytes of no character escaped: each row is a name, the
+# (C1 ones too), bytes of no character and backslashes escaped: each row is a name, the
 # line and its quotation, both as printf formats (X80 is 80 x's, E80 80 é's).
 x80=$(printf 'x%.0s' $(seq 80))
 e80=$(printf '\\303\\251%.0s' $(seq 80))
@@ -40,6 +40,7 @@ an escape sequence|x\033[31mred\033]0;title\007|x\\x1b[31mred\\x1b]0;title\\x07
 a tab, a carriage return and a delete|a\tb\rc\177|a\\x09b\\x0dc\\x7f
 a C1 control sequence|\302\23331m|\\xc2\\x9b31m
 bytes of no character|\377\300\257 \355\240\200 \303|\\xff\\xc0\\xaf \\xed\\xa0\\x80 \\xc3
+a typed backslash, beside an escaped byte|\\x41\033\\|\\\\x41\\x1b\\\\
 characters of two bytes and more|\303\251\342\202\254\360\237\231\202|\303\251\342\202\254\360\237\231\202
 eighty characters whole|X80|X80
 eighty-one cut at eighty|X80y|X80...

@@ -4,6 +4,7 @@
 //   clipboard_owner text VALUE       answers TARGETS and UTF8_STRING
 //   clipboard_owner pieces VALUE     sends VALUE in pieces (INCR)
 //   clipboard_owner silent           takes the clipboard and never answers
+//   clipboard_owner late VALUE       answers as text does, each time 1.5 s late
 //   clipboard_owner stalls           starts a transfer in pieces and stops
 //   clipboard_owner atoms            lists 1 048 576 targets that are no atoms
 //   clipboard_owner huge             offers 10^8 characters in pieces
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -74,6 +76,10 @@ int main(int argc, char** argv) {
         const int type = event->response_type & 0x7F;
         if (type == XCB_SELECTION_REQUEST && mode != "silent") {
             const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
+            if (mode == "late") {
+                const timespec late{1, 500000000};
+                nanosleep(&late, nullptr);
+            }
             if (request.target == targets) {
                 std::vector<xcb_atom_t> list = {targets, utf8};
                 if (mode == "atoms") {
@@ -83,7 +89,7 @@ int main(int argc, char** argv) {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM, 32,
                                     static_cast<std::uint32_t>(list.size()), list.data());
                 Notify(request, request.property);
-            } else if (request.target == utf8 && mode == "text") {
+            } else if (request.target == utf8 && (mode == "text" || mode == "late")) {
                 xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, utf8, 8,
                                     static_cast<std::uint32_t>(value.size()), value.data());
                 Notify(request, request.property);

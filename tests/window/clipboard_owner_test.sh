@@ -5,7 +5,8 @@
 # kind one (whole, and in pieces) is pasted; one that never answers, stops
 # half-way, lists a million targets that are no atoms or offers 10^8
 # characters holds the window up for a second at most, SIGTERM still ends
-# it at once with status 0, and the big text is never fetched.
+# it at once with status 0, and the big text is never fetched; after the
+# second the paste is whole again, and a late answer is not taken.
 #   clipboard_owner_test.sh path/to/quarnel path/to/clipboard_owner
 # Needs xvfb, xdotool and xclip.
 set -u
@@ -113,6 +114,32 @@ for mode in silent stalls atoms huge; do
     [ "$warnings" -le 1 ] || fail "$mode owner: $warnings warnings about atoms"
     [ "$mode" != huge ] || ! grep -q piece owner.log || fail "huge owner: pieces of the text were fetched"
 done
+
+# The bound is one second: a Ctrl+V once it has passed after a silent
+# owner pastes from the owner there is then, and an answer that comes after
+# it (1.5 s late) changes nothing typed since.
+own silent
+open
+xdotool key --clearmodifiers ctrl+v
+sleep 1.2
+disown_clipboard
+own text 12.5
+xdotool key --clearmodifiers ctrl+v
+sleep 0.5
+disown_clipboard
+shown=$(display_text)
+[ "$shown" = 12.5 ] || fail "a paste a second after a silent owner's: pasted '$shown', not 12.5"
+terminate
+own late 12.5
+open
+xdotool key --clearmodifiers ctrl+v
+sleep 1.2
+xdotool key --clearmodifiers 7
+sleep 2
+disown_clipboard
+shown=$(display_text)
+[ "$shown" = 7 ] || fail "an answer after the bound: the display shows '$shown', not 7"
+terminate
 
 [ "$failures" -eq 0 ] || { echo "$failures clipboard checks failed"; exit 1; }
 echo "clipboard checks passed"

@@ -44,12 +44,18 @@ run() {
     ended_or_window $!
 }
 # ended_or_window PID: waits up to a minute (a loaded sanitizer build starts
-# slowly) for the program to end or to show its window; sets status, out and err.
+# slowly) for the program to end or to show its window; sets status, out and
+# err, and geometry (the window's size on $shown_on) where it showed there.
 ended_or_window() {
     local pid=$1
     rm -f Quarnel1.Ini
     until_true 60 ended_or_shown "$pid" || kill -9 "$pid"
+    geometry=
     if window_up "$pid"; then
+        if [ -n "${shown_on:-}" ]; then
+            geometry=$(DISPLAY=$shown_on xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 |
+                xargs -r env DISPLAY="$shown_on" xdotool getwindowgeometry 2>/dev/null | sed -n 's/^ *Geometry: //p')
+        fi
         kill -TERM "$pid"
         wait "$pid"
         status=$?
@@ -216,10 +222,13 @@ if command -v weston >/dev/null; then
     [ "$status" = 1 ] || fail "dead DISPLAY and no compositor: status $status; $(cat out err)"
 fi
 
-# Qt's scaling variables: a value that is not a finite positive number is
-# left out, with a line naming the variable, and the window opens (Qt 6.4
-# crashes painting at a scale of about -0.75 to -2 on X11). Each row:
-# variable | value | whether it is left out.
+# Qt's scaling variables: a value that is not a number from 1/64 to 64 (for
+# the font DPI, 96 times that) is left out, with one line naming the
+# variable, and the window opens at its normal size and saves its design
+# place (Qt 6.4 crashes painting at a scale of about -0.75 to -2 on X11;
+# from 100 on it cuts the window to X's 32767 pixels, off the screen, and at
+# 1e308 or 1e-308 shows none). Each row: variable | value | whether it is
+# left out.
 while IFS='|' read -r variable value dropped; do
     [ -n "$variable" ] || continue
     env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" "$variable=$value" "$binary" >out 2>err &
@@ -227,7 +236,10 @@ while IFS='|' read -r variable value dropped; do
     row="$variable='$value'"
     [ "$status" = window ] || fail "$row: status $status; stderr: $err"
     if [ "$dropped" = yes ]; then
-        [[ $err == *"quarnel: $variable is left out"* ]] || fail "$row: no word of it on stderr: $err"
+        [ "$(grep -c "^quarnel: $variable is left out" err)" = 1 ] || fail "$row: not one line of it on stderr: $err"
+        [ "$geometry" = 329x298 ] || fail "$row: the window is $geometry"
+        [ "$(od -An -tx1 Quarnel1.Ini | tr -d ' ')" = 680100000b040000 ] ||
+            fail "$row: saved $(od -An -tx1 Quarnel1.Ini), not the design place"
     else
         [[ $err != *"is left out"* ]] || fail "$row: left out: $err"
     fi
@@ -241,6 +253,15 @@ QT_SCALE_FACTOR|nan|yes
 QT_SCALE_FACTOR|inf|yes
 QT_SCALE_FACTOR|-inf|yes
 QT_SCALE_FACTOR|1e999|yes
+QT_SCALE_FACTOR|1e308|yes
+QT_SCALE_FACTOR|1e10|yes
+QT_SCALE_FACTOR|99999|yes
+QT_SCALE_FACTOR|100|yes
+QT_SCALE_FACTOR|64.01|yes
+QT_SCALE_FACTOR|1e-308|yes
+QT_SCALE_FACTOR|4.9e-324|yes
+QT_SCALE_FACTOR|0.0156|yes
+QT_SCALE_FACTOR|0.015625|no
 QT_SCALE_FACTOR|garbage|yes
 QT_SCALE_FACTOR|1.5x|yes
 QT_SCALE_FACTOR||no
@@ -251,6 +272,9 @@ QT_SCREEN_SCALE_FACTORS|1;-2|yes
 QT_SCREEN_SCALE_FACTORS|screen=nan|yes
 QT_SCREEN_SCALE_FACTORS|a=1;b=0|yes
 QT_SCREEN_SCALE_FACTORS|1;|yes
+QT_SCREEN_SCALE_FACTORS|1e308|yes
+QT_SCREEN_SCALE_FACTORS|1;65|yes
+QT_SCREEN_SCALE_FACTORS|screen=1e-308|yes
 QT_SCREEN_SCALE_FACTORS||no
 QT_SCREEN_SCALE_FACTORS|1.5;2|no
 QT_SCREEN_SCALE_FACTORS|screen=1.5;other=1|no
@@ -258,7 +282,11 @@ QT_FONT_DPI|-96|yes
 QT_FONT_DPI|0|yes
 QT_FONT_DPI|inf|yes
 QT_FONT_DPI|none|yes
+QT_FONT_DPI|999999999|yes
+QT_FONT_DPI|6145|yes
+QT_FONT_DPI|1|yes
 QT_FONT_DPI||no
+QT_FONT_DPI|1.5|no
 QT_FONT_DPI|144|no
 ROWS
 # The same with the scale switched off: the value is left out all the same.
@@ -267,6 +295,20 @@ env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_ENABLE_HIGHDPI_S
 shown_on=$display ended_or_window $!
 [ "$status" = window ] && [[ $err == *"QT_SCALE_FACTOR is left out"* ]] ||
     fail "QT_SCALE_FACTOR=-1.5 without scaling: status $status; stderr: $err"
+
+# At a scale within the bounds that leaves the window larger than every
+# screen (64 times over on 640x480), the window opens, and SIGTERM ends it
+# with status 0 and the place saved before as it was.
+printf '\270\013\000\000\334\005\000\000' >Quarnel1.Ini
+env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM DISPLAY="$display" QT_SCALE_FACTOR=64 "$binary" >out 2>err &
+pid=$!
+shown_on=$display until_true 60 eval 'window_up "$pid" || ! kill -0 "$pid" 2>/dev/null'
+kill -TERM "$pid"
+wait "$pid"
+status=$?
+[ "$status" = 0 ] || fail "a window larger than every screen: status $status; $(cat err)"
+[ "$(od -An -tx1 Quarnel1.Ini | tr -d ' ')" = b80b0000dc050000 ] ||
+    fail "a window larger than every screen: the place became $(od -An -tx1 Quarnel1.Ini)"
 
 # A pipe closed behind stderr (quarnel 2>&1 | less, then q): Qt's warnings
 # (every category on here) go nowhere, and SIGTERM still ends the program

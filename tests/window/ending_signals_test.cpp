@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <sys/inotify.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,11 +20,13 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "support/scratch_folder.h"
@@ -39,8 +42,10 @@ const std::string kSaved = std::string("\xB8\x0B\x00\x00\xDC\x05\x00\x00", 8) + 
 // Starts a program in a folder with the given environment added, every
 // signal at its default and none blocked, as from an interactive shell.
 // Returns once the exec has happened (or failed).
+// `inherit`, where given, runs in the child last, to change what the
+// program inherits.
 pid_t Start(const std::vector<std::string>& argv, const fs::path& dir, const std::vector<std::string>& env,
-            int keepFd = -1) {
+            int keepFd = -1, const std::function<void()>& inherit = nullptr) {
     int execed[2];
     if (::pipe2(execed, O_CLOEXEC) != 0) return -1;
     const pid_t pid = ::fork();
@@ -63,6 +68,8 @@ pid_t Start(const std::vector<std::string>& argv, const fs::path& dir, const std
     ::dup2(devNull, 0);
     ::dup2(devNull, 1);
     if (keepFd < 0) ::dup2(devNull, 2);
+    ::close(devNull);
+    if (inherit) inherit();
     std::vector<char*> args;
     for (const std::string& arg : argv) args.push_back(const_cast<char*>(arg.c_str()));
     args.push_back(nullptr);
@@ -283,6 +290,133 @@ TEST_F(Shutdown, SigtermAtAnyMomentOfTheStartEndsCleanly) {
         }
     }
     std::printf("SIGTERM of 17 moments: %d in the loader, %d after the window was built (place saved)\n", early, saved);
+}
+
+// A pipe that is full and that nobody reads, as a terminal's pager left
+// standing makes it; the reading end stays open with the test.
+class StalledPipe {
+public:
+    StalledPipe() {
+        EXPECT_EQ(::pipe2(fds_, O_CLOEXEC), 0);
+        const int flags = ::fcntl(fds_[1], F_GETFL);
+        ::fcntl(fds_[1], F_SETFL, flags | O_NONBLOCK);
+        const std::string block(4096, 'x');
+        while (::write(fds_[1], block.data(), block.size()) > 0) {
+        }
+        ::fcntl(fds_[1], F_SETFL, flags);  // the program gets it as a shell would hand it on: blocking
+    }
+    ~StalledPipe() {
+        ::close(fds_[0]);
+        ::close(fds_[1]);
+    }
+    int WriteEnd() const { return fds_[1]; }
+
+private:
+    int fds_[2] = {-1, -1};
+};
+
+// Started as a launcher, a job or a script may start it: without some of
+// its standard descriptors, with stderr a pipe nobody reads any more, with
+// a limit on the size of files (prlimit --fsize, ulimit -f). Whatever is
+// written to stderr then (the line about a scale variable left out, Qt's
+// debug messages), the window is built and stays, and SIGTERM ends the
+// program with status 0 and the place saved, or the file as it was where
+// the limit keeps the save from it.
+TEST_F(Shutdown, WhatTheProgramInheritsKeepsItsWindowAndItsEnd) {
+    const StalledPipe stalled;
+    const auto closing = [](std::vector<int> fds) {
+        return [fds] {
+            for (const int fd : fds) ::close(fd);
+        };
+    };
+    const auto fileSizeLimit = [](rlim_t bytes) {
+        return [bytes] {
+            const rlimit limit{bytes, bytes};
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        };
+    };
+    const auto stderrStalled = [&] { ::dup2(stalled.WriteEnd(), 2); };
+    // What SIGTERM leaves: the place saved, the old file as it was, no file.
+    enum class Then { Saved, Kept, NoFile };
+    struct Row {
+        const char* what;
+        std::string variable;
+        std::function<void()> inherit;
+        bool limitedWhileOpen;  // prlimit --fsize=4 once the window is built
+        Then then;
+    };
+    const Row rows[] = {
+        {"stdin and stderr closed", "QT_SCALE_FACTOR=0", closing({0, 2}), false, Then::Saved},
+        {"stdout and stderr closed", "QT_SCALE_FACTOR=0", closing({1, 2}), false, Then::Saved},
+        {"all three closed", "QT_SCALE_FACTOR=0", closing({0, 1, 2}), false, Then::Saved},
+        {"stdin and stderr closed, Qt's debug messages", "QT_LOGGING_RULES=*.debug=true", closing({0, 2}), false,
+         Then::Saved},
+        {"stderr a full pipe nobody reads", "QT_SCALE_FACTOR=0", stderrStalled, false, Then::Saved},
+        {"stderr a full pipe nobody reads, Qt's debug messages", "QT_LOGGING_RULES=*.debug=true", stderrStalled, false,
+         Then::Saved},
+        {"files limited to 4 bytes while it runs", "", nullptr, true, Then::Kept},
+        {"files limited to 0 bytes from the start", "", fileSizeLimit(0), false, Then::Kept},
+        {"files limited to 0 bytes from the start, no file", "QUARNEL_TEST_SHOWN=1", fileSizeLimit(0), false,
+         Then::NoFile},
+    };
+    // A failed row returns from here, and the next one runs.
+    const auto run = [&](const Row& row) {
+        Stop(std::exchange(program_, -1));
+        fs::remove(file_);
+        const bool fileBefore = row.then != Then::NoFile;
+        if (fileBefore) WriteOldFile();
+        std::optional<ReadWatch> watch;
+        if (fileBefore) watch.emplace(file_);
+        // Without a file, the window says when it is shown, on a pipe of the test's.
+        int shown[2] = {-1, -1};
+        if (!fileBefore) {
+            ASSERT_EQ(::pipe2(shown, O_CLOEXEC), 0);
+        }
+        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+        if (!row.variable.empty()) env.push_back(row.variable);
+        program_ = Start({QUARNEL_PROGRAM}, dir_, env, -1, [&] {
+            if (shown[1] >= 0) ::dup2(shown[1], 2);
+            if (row.inherit) row.inherit();
+        });
+        if (fileBefore) {
+            ASSERT_TRUE(watch->Read(20s)) << row.what << ": the window was not built";
+        } else {
+            ::close(shown[1]);
+            std::string said;
+            pollfd wait{shown[0], POLLIN, 0};
+            char bytes[256];
+            while (said.find("quarnel: shown\n") == std::string::npos && ::poll(&wait, 1, 20000) == 1) {
+                const ssize_t n = ::read(shown[0], bytes, sizeof bytes);
+                if (n <= 0) break;
+                said.append(bytes, static_cast<std::size_t>(n));
+            }
+            ::close(shown[0]);
+            ASSERT_NE(said.find("quarnel: shown\n"), std::string::npos) << row.what << ": not shown; " << said;
+        }
+        if (row.limitedWhileOpen) {
+            const rlimit limit{4, 4};
+            ASSERT_EQ(::prlimit(program_, RLIMIT_FSIZE, &limit, nullptr), 0);
+        }
+        if (const auto ended = WaitFor(program_, 500ms)) {
+            program_ = -1;
+            FAIL() << row.what << ": ended of itself, status " << *ended;
+        }
+        ::kill(program_, SIGTERM);
+        const auto status = WaitFor(program_, 20s);
+        ASSERT_TRUE(status) << row.what << ": still running after SIGTERM";
+        program_ = -1;
+        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+            << row.what << ": status " << *status << (WIFSIGNALED(*status) ? " (killed by a signal)" : "");
+        if (row.then == Then::NoFile) {
+            EXPECT_FALSE(fs::exists(file_)) << row.what << ": a file was left";
+            return;
+        }
+        EXPECT_EQ(FileBytes(), kSaved) << row.what;  // the same place, the tail kept
+        if (row.then == Then::Saved) {
+            EXPECT_TRUE(WrittenSinceWriteOldFile()) << row.what << ": the place was not saved";
+        }
+    };
+    for (const Row& row : rows) run(row);
 }
 
 TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {

@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -327,6 +328,38 @@ TEST_F(PositionFaults, NoRegularFileInPlaceOfTheFileIsLeftAlone) {
         EXPECT_EQ(window_->geometry().topLeft(), kDesignPlace) << what;
         Close();
         EXPECT_EQ(fs::symlink_status(file_).type(), type) << what;
+        fs::remove(file_);
+    }
+}
+
+// A save that the system stops after 4 of its 8 bytes, as a limit on the
+// size of files (prlimit --fsize=4) does, while a second write would go
+// through: closing still ends cleanly, and the file keeps the old place, or
+// none is left where there was none.
+int writes = 0;
+ssize_t WriteHalf(int fd, const void* bytes, std::size_t count, off_t offset) {
+    return ::pwrite(fd, bytes, ++writes == 1 ? std::min<std::size_t>(count, 4) : count, offset);
+}
+
+TEST_F(PositionFaults, ASaveStoppedHalfWayKeepsTheOldPlaceOrLeavesNoFile) {
+    const PositionFileCalls system = PositionFileSystemCalls();
+    for (const bool fileBefore : {true, false}) {
+        const Bytes old = Position(3000, 1500) + "tail";
+        if (fileBefore) WriteFile(old);
+        Open();
+        window_->move(150, 250);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window_->windowHandle()->framePosition() == QPoint(150, 250); }));
+        writes = 0;
+        PositionFileSystemCalls().pwrite = WriteHalf;
+        Close();
+        PositionFileSystemCalls() = system;
+        EXPECT_GT(writes, 0) << "nothing was written";
+        if (fileBefore) {
+            EXPECT_EQ(ReadFile(), old);
+        } else {
+            EXPECT_FALSE(fs::exists(file_)) << "the file made stays";
+        }
+        window_.reset();
         fs::remove(file_);
     }
 }
