@@ -11,8 +11,8 @@
 <context>
     <name>quarnel</name>
     <message>
-        <source>%1 is left out: only positive numbers are taken</source>
-        <translation>La variable %1 est ignorée : seuls les nombres positifs sont acceptés</translation>
+        <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
+        <translation>La variable %1 est ignorée : seules les valeurs de 1/64 à 64 fois l’échelle normale sont acceptées</translation>
     </message>
 </context>
 </TS>
