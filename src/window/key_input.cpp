@@ -121,15 +121,24 @@ bool KeyInput::Press(const QKeyEvent& event) {
         deadReleased_ = 0;
         return false;
     }
-    auto code = CharacterCode(event);
-    if (code && IsLetterOfAnotherScript(*code)) {
-        // The letter the key has in Latin, as shortcuts take it.
-        const auto latin = layoutKeys_.LatinLetter(event);
-        const bool control = event.modifiers() & Qt::ControlModifier;
-        code = latin ? std::optional<std::uint16_t>(control ? *latin - 'a' + 1 : *latin) : std::nullopt;
-    }
-    if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
+    if (const auto code = KeyMapCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
+}
+
+std::optional<std::uint16_t> KeyInput::KeyMapCode(const QKeyEvent& event) {
+    const auto code = CharacterCode(event);
+    if (!code || *code < 0x80) return code;
+    const QList<uint> typed = event.text().toUcs4();
+    if (typed.isEmpty()) return code;
+    // Chosen on purpose: docs/decisions.md, "A digit of any script is its digit".
+    if (const auto digit = DigitValue(typed.front())) return static_cast<std::uint16_t>('0' + *digit);
+    if (!StandsForItsKey(typed.front())) return code;
+    // The key as it is on a Latin layout, as shortcuts take it.
+    const auto latin = layoutKeys_.LatinKey(event);
+    if (!latin) return std::nullopt;
+    const auto lower = static_cast<char16_t>(QChar::toLower(*latin));
+    if ((event.modifiers() & Qt::ControlModifier) && lower >= 'a' && lower <= 'z') return lower - 'a' + 1;
+    return *latin;
 }
 
 void KeyInput::Release(const QKeyEvent& event) {
@@ -149,12 +158,15 @@ void KeyInput::Commit(const QString& text) {
 
 bool KeyInput::Matches(const QKeyEvent& event, QKeySequence::StandardKey key) {
     if (event.matches(key)) return true;
-    // Qt gives a letter of another script where the keymap has no Latin layout.
-    const int letter = event.key();
-    if (letter > 0xffff || !IsLetterOfAnotherScript(static_cast<char16_t>(letter))) return false;
-    const auto latin = layoutKeys_.LatinLetter(event);
+    // Qt gives the key's own character where the keymap has no Latin layout:
+    // a letter or a mark of another script.
+    const int typed = event.key();
+    if (typed > 0x10ffff || !StandsForItsKey(static_cast<char32_t>(typed))) return false;
+    const auto latin = layoutKeys_.LatinKey(event);
     if (!latin) return false;
-    const QKeyEvent asLatin(event.type(), Qt::Key_A + (*latin - 'a'), event.modifiers());
+    const auto letter = static_cast<char16_t>(QChar::toUpper(*latin));
+    if (letter < 'A' || letter > 'Z') return false;
+    const QKeyEvent asLatin(event.type(), Qt::Key_A + (letter - 'A'), event.modifiers());
     return asLatin.matches(key);
 }
 

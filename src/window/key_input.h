@@ -36,7 +36,8 @@ void PopUpActionsMenu(QWidget& widget);
 // The key state all push buttons share. Dead keys are left to the buttons
 // rather than the input method, so they arrive bare and the key that would
 // complete one (Space, or the dead key again) would press the focused button;
-// Compose sequences and other input methods give their character whole.
+// Compose sequences and other input methods give their character whole. A
+// key of another script acts as its key on a Latin layout.
 class KeyInput : public QObject {
 public:
     KeyInput(QObject* parent, Calculator& calculator, std::function<void()> openMenu);
@@ -76,6 +77,8 @@ private:
     quint64 deadReleased_ = 0;
 
     bool IsDeadKeysKey(const QKeyEvent& event) const;
+    // The character code the key map takes the key as.
+    std::optional<std::uint16_t> KeyMapCode(const QKeyEvent& event);
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to
