@@ -87,23 +87,20 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
-    // A dead key held down is one press: the server's repeats of its key
-    // neither end its wait nor start another, so the Space after it stays
-    // taken up. A modifier let go first repeats the key at another level.
-    // A repeat comes as a release and a press at the same moment, which Qt
-    // marks as such only when it reads both at once: a busy program may
-    // read the press later, and an input method may hand the release back
-    // after the next press. A press while its key has not been let go is one.
-    const bool repeat =
-        event.isAutoRepeat() || deadKeyDown_ || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
-    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) {
-        deadKeyDown_ = true;
+    // A dead key held down is one press, and so is the Space or dead key
+    // that completed it, held a little long: the server's repeats of its key
+    // neither end the wait nor start another, nor press the focused button.
+    // A modifier let go first repeats the key at another level.
+    if (held_.key != 0 && held_.Is(event) && held_.Repeats(event)) {
+        held_.down = true;
         return true;
     }
+    held_ = {};
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
     if (const int waiting = std::exchange(deadKey_, 0); waiting != 0 && (key == Qt::Key_Space || key == waiting)) {
+        held_ = {key, event.nativeScanCode(), true, 0};
         return true;
     }
     if (OpensMenu(event)) {
@@ -116,9 +113,7 @@ bool KeyInput::Press(const QKeyEvent& event) {
         // no other accent has a key in the map.
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
-        deadScanCode_ = event.nativeScanCode();
-        deadKeyDown_ = true;
-        deadReleased_ = 0;
+        held_ = {key, event.nativeScanCode(), true, 0};
         return false;
     }
     if (const auto code = KeyMapCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
@@ -142,17 +137,27 @@ std::optional<std::uint16_t> KeyInput::KeyMapCode(const QKeyEvent& event) {
 }
 
 void KeyInput::Release(const QKeyEvent& event) {
-    if (deadKey_ == 0 || !IsDeadKeysKey(event)) return;
-    deadKeyDown_ = false;
-    deadReleased_ = event.timestamp();
+    if (held_.key == 0 || !held_.Is(event)) return;
+    held_.down = false;
+    held_.released = event.timestamp();
 }
 
-bool KeyInput::IsDeadKeysKey(const QKeyEvent& event) const {
-    return event.key() == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
+bool KeyInput::HeldKey::Is(const QKeyEvent& event) const {
+    return event.key() == key || (scanCode != 0 && event.nativeScanCode() == scanCode);
+}
+
+// A repeat comes as a release and a press at the same moment, which Qt marks
+// as such only when it reads both at once: a busy program may read the press
+// later, and an input method may hand the release back after the next press.
+// With detectable autorepeat it comes as presses alone. A press while its key
+// has not been let go is one.
+bool KeyInput::HeldKey::Repeats(const QKeyEvent& event) const {
+    return event.isAutoRepeat() || down || (released != 0 && event.timestamp() == released);
 }
 
 void KeyInput::Commit(const QString& text) {
     deadKey_ = 0;
+    held_ = {};
     for (const QChar c : text) KeyPressed(calculator_, c.unicode(), LocaleHasDecimalComma());
 }
 
@@ -175,7 +180,10 @@ void KeyInput::MenuRequested() {
     if (!QApplication::activePopupWidget()) openMenu_();
 }
 
-void KeyInput::Reset() { deadKey_ = 0; }
+void KeyInput::Reset() {
+    deadKey_ = 0;
+    held_ = {};
+}
 
 KeyButton::KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {
     // So that Compose and input methods send what they form here.

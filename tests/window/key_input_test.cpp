@@ -69,18 +69,50 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     }
 }
 
-TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
-    Play("focus C7 dead^");
-    QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
-        QApplication::sendEvent(Focus(), &repeatRelease);
-        QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-        QApplication::sendEvent(Focus(), &repeatPress);
+// The Space or the dead key again that completed a dead key, held past the
+// repeat delay: each way the server's repeats reach the button is taken up
+// until the key is let go, and the next press of it is a press again.
+TEST_F(Keys, AHeldCompletingKeyIsOnePress) {
+    struct Event {
+        QEvent::Type type;
+        ulong time;
+        bool repeat = false;
+    };
+    constexpr auto P = QEvent::KeyPress;
+    constexpr auto R = QEvent::KeyRelease;
+    const std::tuple<const char*, int, std::vector<Event>> cases[] = {
+        // the repeats after the completing press at 1000, and the key's last release
+        {"MarkedRepeats", Qt::Key_Space, {{R, 1660, true}, {P, 1660, true}, {R, 1700, true}, {P, 1700, true}, {R, 1900}}},
+        // a busy program read each release before the press that came with it
+        {"UnmarkedRepeats", Qt::Key_Space, {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        // an input method handed the release back after the press
+        {"ReleaseAfterItsPress", Qt::Key_Space, {{P, 1660}, {R, 1660}, {R, 1900}}},
+        // detectable autorepeat: presses without releases
+        {"PressesAlone", Qt::Key_Space, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
+        {"TheDeadKeyAgain", Qt::Key_Dead_Acute, {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        {"TheDeadKeyAgainPressedAlone", Qt::Key_Dead_Acute, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
+    };
+    for (const auto& [name, key, events] : cases) {
+        Open();
+        Play("focus C7");
+        const auto send = [&](QEvent::Type type, ulong time, bool repeat, int sent) {
+            QKeyEvent event(type, sent, Qt::NoModifier, sent == Qt::Key_Space ? 65 : 21, 0, 0,
+                            sent == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(Focus(), &event);
+        };
+        send(P, 500, false, Qt::Key_Dead_Acute);
+        send(R, 600, false, Qt::Key_Dead_Acute);
+        send(P, 1000, false, key);
+        for (const Event& e : events) send(e.type, e.time, e.repeat, key);
+        ASSERT_TRUE(window_->isVisible()) << name;
+        EXPECT_EQ(Display(), "0") << name << ": a repeat pressed the button";
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
+        // Let go, the key presses the button again, no dead key waiting.
+        send(P, 3000, false, Qt::Key_Space);
+        send(R, 3100, false, Qt::Key_Space);
+        EXPECT_EQ(Display(), "7") << name;
     }
-    QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
-    EXPECT_EQ(Display(), "0");
-    EXPECT_EQ(Label(), "xⁿ");
 }
 
 // Every dead key of Qt's range, the circumflex among them, the gaps between
