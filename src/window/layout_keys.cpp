@@ -59,7 +59,7 @@ struct LayoutKeys::Keymaps {
     std::int32_t device = -1;
     xkb_keymap* server = nullptr;
     xkb_state* state = nullptr;
-    bool stale = true;  // the server's keymap changed since it was read
+    bool stale = true;                        // the server's keymap changed since it was read
     std::optional<xkb_layout_index_t> latin;  // the server keymap's first Latin layout
     xkb_keymap* us = nullptr;
 

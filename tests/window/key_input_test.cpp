@@ -82,14 +82,20 @@ TEST_F(Keys, AHeldCompletingKeyIsOnePress) {
     constexpr auto R = QEvent::KeyRelease;
     const std::tuple<const char*, int, std::vector<Event>> cases[] = {
         // the repeats after the completing press at 1000, and the key's last release
-        {"MarkedRepeats", Qt::Key_Space, {{R, 1660, true}, {P, 1660, true}, {R, 1700, true}, {P, 1700, true}, {R, 1900}}},
+        {"MarkedRepeats",
+         Qt::Key_Space,
+         {{R, 1660, true}, {P, 1660, true}, {R, 1700, true}, {P, 1700, true}, {R, 1900}}},
         // a busy program read each release before the press that came with it
-        {"UnmarkedRepeats", Qt::Key_Space, {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        {"UnmarkedRepeats",
+         Qt::Key_Space,
+         {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
         // an input method handed the release back after the press
         {"ReleaseAfterItsPress", Qt::Key_Space, {{P, 1660}, {R, 1660}, {R, 1900}}},
         // detectable autorepeat: presses without releases
         {"PressesAlone", Qt::Key_Space, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
-        {"TheDeadKeyAgain", Qt::Key_Dead_Acute, {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        {"TheDeadKeyAgain",
+         Qt::Key_Dead_Acute,
+         {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
         {"TheDeadKeyAgainPressedAlone", Qt::Key_Dead_Acute, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
     };
     for (const auto& [name, key, events] : cases) {
@@ -122,10 +128,14 @@ TEST_F(Keys, AHeldCompletingKeyIsOnePress) {
 TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
     const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
         // keys before the dead key, keys after it, the display at the end
-        {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
-        {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
-        {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
-        {"", {"held", "space"}, "0"},  {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
+        {"", {"space"}, "0"},
+        {"", {"shift+space"}, "0"},
+        {"", {"again"}, "0"},
+        {"type 4+5=", {"space"}, "9"},
+        {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"focus C1", {"type 2"}, "2"},          // a digit acts as itself
+        {"", {"held", "space"}, "0"},
+        {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
     };
     for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
         for (const auto& [before, after, display] : sequences) {
@@ -266,12 +276,16 @@ const LayoutKeyCase kLayoutKeys[] = {
     {"ThaiVowelSignOnN", {{"ื", 57}, {"type 1=", 0}}, "0", "="},
     {"ThaiToneMarkOnH", {{"้", 43}}, "0", "", "Deg Hyp"},
     {"ThaiVowelSignOnB", {{"type 25", 0}, {"ิ", 56}}, "2", ""},
-    {"ThaiMainRowTypesDigits", {{"ๅ", 10}, {"ภ", 13}, {"ถ", 14}, {"ุ", 15}, {"ึ", 16}, {"ค", 17}, {"ต", 18}, {"จ", 19}},
-     "14567890", ""},
+    {"ThaiMainRowTypesDigits",
+     {{"ๅ", 10}, {"ภ", 13}, {"ถ", 14}, {"ุ", 15}, {"ึ", 16}, {"ค", 17}, {"ต", 18}, {"จ", 19}},
+     "14567890",
+     ""},
     {"ThaiKeyOfEqualIsEqual", {{"type 2+3", 0}, {"ช", 21}}, "5", "="},
     {"ThaiKeyOfMinusIsMinus", {{"type 9", 0}, {"ข", 20}, {"type 2=", 0}}, "7", "="},
-    {"ThaiSlashAndMinusStayDivideAndMinus", {{"type 8", 0}, {"/", 11}, {"type 2", 0}, {"-", 12}, {"type 1=", 0}},
-     "3", "="},
+    {"ThaiSlashAndMinusStayDivideAndMinus",
+     {{"type 8", 0}, {"/", 11}, {"type 2", 0}, {"-", 12}, {"type 1=", 0}},
+     "3",
+     "="},
     {"ThaiDigitOnAShiftedKeyIsItsDigit", {{"๑", 11}, {"๒", 12}}, "12", ""},
     {"DevanagariSignOnS", {{"े", 39}, {"type 30=", 0}}, "0.5", "="},
     {"DevanagariSignOnT", {{"ू", 28}, {"type 45=", 0}}, "1", "="},
@@ -287,10 +301,10 @@ const LayoutKeyCase kLayoutKeys[] = {
     {"KhmerSignOnI", {{"ិ", 31}}, "0", "", "Deg Inv"},
     {"KhmerSignOnO", {{"type 4", 0}, {"ោ", 32}}, "0.25", ""},
     {"KhmerDigits", {{"៣", 12}, {"៧", 16}}, "37", ""},
-    {"ArabicMarkOfNoScriptOnI", {{"ّ", 31}}, "0", "", "Deg Inv"},          // Afghan's Shift+I
-    {"VietnameseToneMarkOnTheKeyOf5", {{"̀", 14}}, "5", ""},              // a combining mark of a Latin layout
+    {"ArabicMarkOfNoScriptOnI", {{"ّ", 31}}, "0", "", "Deg Inv"},  // Afghan's Shift+I
+    {"VietnameseToneMarkOnTheKeyOf5", {{"̀", 14}}, "5", ""},       // a combining mark of a Latin layout
     {"NepaliJoinerOnTheKeyOfEqual", {{"type 2+3", 0}, {"\u200d", 21}}, "5", "="},
-    {"EthiopicNumberOnTheKeyOf1", {{"፩", 10}}, "1", ""},                  // a number, but no decimal digit
+    {"EthiopicNumberOnTheKeyOf1", {{"፩", 10}}, "1", ""},  // a number, but no decimal digit
     {"ArabicIndicDigit", {{"٣", 12}}, "3", ""},
     {"FrenchLatinLetterIsItself", {{"type 7", 0}, {"é", 11}}, "7", ""},
     {"GermanSignOfNoScriptIsItself", {{"type 7", 0}, {"§", 12}}, "7", ""},
@@ -319,9 +333,8 @@ TEST_F(Keys, KeysOfOtherScriptsActAsTheirKeyOnALatinLayout) {
 // Ctrl+C copies and Ctrl+V pastes by the keys of C and V, whatever the
 // layout types there: a Cyrillic letter, a Bengali or Thai vowel sign.
 TEST_F(Keys, CopyAndPasteByTheKeysOfCAndVOnEveryScript) {
-    const std::tuple<const char*, const char*, const char*> keys[] = {{"С", "М", "Russian"},
-                                                                      {"ে", "র", "Bengali"},
-                                                                      {"แ", "อ", "Thai"}};
+    const std::tuple<const char*, const char*, const char*> keys[] = {
+        {"С", "М", "Russian"}, {"ে", "র", "Bengali"}, {"แ", "อ", "Thai"}};
     for (const auto& [c, v, layout] : keys) {
         Open();
         Click("C4 C2");
