@@ -12,6 +12,7 @@
 #include <QInputMethod>
 #include <QKeyEvent>
 #include <utility>
+#include <vector>
 
 namespace quarnel {
 namespace {
@@ -28,19 +29,16 @@ std::optional<char32_t> Unshifted(xkb_keymap* keymap, xkb_keycode_t code, xkb_la
 // A layout is Latin where most of the keys of the US letters type a Latin
 // letter: AZERTY and Dvorak are, a Latin letter or two on a Thai layout
 // does not make it one.
-std::optional<xkb_layout_index_t> FirstLatinLayout(xkb_keymap* keymap) {
+bool IsLatinLayout(xkb_keymap* keymap, xkb_layout_index_t layout) {
     constexpr std::pair<xkb_keycode_t, xkb_keycode_t> kLetterRows[] = {{24, 33}, {38, 46}, {52, 58}};
-    for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(keymap); ++layout) {
-        int latin = 0;
-        for (const auto& [first, last] : kLetterRows) {
-            for (xkb_keycode_t code = first; code <= last; ++code) {
-                const auto c = Unshifted(keymap, code, layout);
-                if (c && QChar::isLetter(*c) && QChar::script(*c) == QChar::Script_Latin) ++latin;
-            }
+    int latin = 0;
+    for (const auto& [first, last] : kLetterRows) {
+        for (xkb_keycode_t code = first; code <= last; ++code) {
+            const auto c = Unshifted(keymap, code, layout);
+            if (c && QChar::isLetter(*c) && QChar::script(*c) == QChar::Script_Latin) ++latin;
         }
-        if (latin >= 13) return layout;
     }
-    return std::nullopt;
+    return latin >= 13;
 }
 
 // What the key map can take a key of another script as: a character that
@@ -60,7 +58,8 @@ struct LayoutKeys::Keymaps {
     xkb_keymap* server = nullptr;
     xkb_state* state = nullptr;
     bool stale = true;                        // the server's keymap changed since it was read
-    std::optional<xkb_layout_index_t> latin;  // the server keymap's first Latin layout
+    std::vector<bool> latinLayouts;           // which of the server keymap's layouts are Latin
+    std::optional<xkb_layout_index_t> latin;  // the first of them
     xkb_keymap* us = nullptr;
 
     ~Keymaps() {
@@ -81,7 +80,12 @@ struct LayoutKeys::Keymaps {
                 xkb_keymap_unref(server);
                 server = fresh;
                 state = xkb_state_new(server);
-                latin = FirstLatinLayout(server);
+                latinLayouts.clear();
+                latin.reset();
+                for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(server); ++layout) {
+                    latinLayouts.push_back(IsLatinLayout(server, layout));
+                    if (latinLayouts.back() && !latin) latin = layout;
+                }
             }
         }
         return server;
@@ -156,6 +160,18 @@ std::optional<char16_t> LayoutKeys::LatinKey(const QKeyEvent& event) {
     }
     if (xkb_keymap* us = keymaps_->Us()) return Usable(Unshifted(us, code, 0));
     return std::nullopt;
+}
+
+bool LayoutKeys::IsUnshiftedSignOfAnotherScript(const QKeyEvent& event, char32_t typed) {
+    const xkb_keycode_t code = event.nativeScanCode();
+    xkb_keymap* server = keymaps_->Server();
+    if (code == 0 || !server || typed < 0x80) return false;
+    const QChar::Script script = QChar::script(typed);
+    if (script != QChar::Script_Common && script != QChar::Script_Inherited) return false;
+    // The layout the key was typed in, from the core state's bits 13 and 14.
+    const std::size_t layout = (event.nativeModifiers() >> 13) & 3;
+    if (layout >= keymaps_->latinLayouts.size() || keymaps_->latinLayouts[layout]) return false;
+    return Unshifted(server, code, static_cast<xkb_layout_index_t>(layout)) == typed;
 }
 
 bool StandsForItsKey(char32_t code) {

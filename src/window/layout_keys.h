@@ -33,6 +33,11 @@ public:
     // nothing usable there: what a key of Cyrillic, Thai or another script
     // stands for.
     std::optional<char16_t> LatinKey(const QKeyEvent& event);
+    // The character is a sign of no script that a layout of another script
+    // types unshifted on the event's key (the danda on Nepali's key of the
+    // point, a one dot leader on Armenian's key of 7): it stands for the key
+    // too. Shifted, or on a Latin layout (§, №), it is itself.
+    bool IsUnshiftedSignOfAnotherScript(const QKeyEvent& event, char32_t typed);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 

@@ -201,6 +201,26 @@ rows_of() {
             # The other scripts' keymaps: S 3 0 = is sin 30.
             type_group 0 39 12 19 21
             reads 0.5 "the keys of S 3 0 = (sin)"
+            # Signs of no script on a key unshifted stand for it too; × is a sign of the map.
+            case $1 in
+                np | gn)
+                    type_group 0 13 60 13 21
+                    reads 4.4 "the keys of 4 . 4 = (the danda or the Arabic comma is the point)"
+                    ;;
+                am)
+                    type_group 0 10 16 21
+                    reads 17 "the keys of 1 7 = (a one dot leader on the key of 7)"
+                    ;;
+                et)
+                    # After "=" EXP needs an operator first.
+                    type_group 0 shift+21 10 26 12 21
+                    reads 1000.5 "+ and the keys of 1 E 3 = (a small dollar sign on the key of E)"
+                    ;;
+                mv)
+                    type_group 0 17 53 16 21
+                    reads 56 "8 × 7 = (× on the key of X)"
+                    ;;
+            esac
             ;;
     esac
 }
