@@ -40,6 +40,15 @@ bool IsModifier(int key) {
 // the gaps Qt leaves between them.
 bool IsDeadKey(int key) { return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay; }
 
+// The signs beyond ASCII that the key map knows (× and ÷) keep their
+// meaning on every layout.
+bool IsInTheKeyMap(std::uint16_t code) {
+    for (const KeyRow& row : KeyRows()) {
+        if (row.codes.find(static_cast<char16_t>(code)) != std::u16string_view::npos) return true;
+    }
+    return false;
+}
+
 bool OpensMenu(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Menu) return true;
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
@@ -87,23 +96,20 @@ KeyInput::KeyInput(QObject* parent, Calculator& calculator, std::function<void()
 bool KeyInput::Press(const QKeyEvent& event) {
     const int key = event.key();
     if (IsModifier(key)) return false;
-    // A dead key held down is one press: the server's repeats of its key
-    // neither end its wait nor start another, so the Space after it stays
-    // taken up. A modifier let go first repeats the key at another level.
-    // A repeat comes as a release and a press at the same moment, which Qt
-    // marks as such only when it reads both at once: a busy program may
-    // read the press later, and an input method may hand the release back
-    // after the next press. A press while its key has not been let go is one.
-    const bool repeat =
-        event.isAutoRepeat() || deadKeyDown_ || (deadReleased_ != 0 && event.timestamp() == deadReleased_);
-    if (deadKey_ != 0 && repeat && IsDeadKeysKey(event)) {
-        deadKeyDown_ = true;
+    // A dead key held down is one press, and so is the Space or dead key
+    // that completed it, held a little long: the server's repeats of its key
+    // neither end the wait nor start another, nor press the focused button.
+    // A modifier let go first repeats the key at another level.
+    if (held_.key != 0 && held_.Is(event) && held_.Repeats(event)) {
+        held_.down = true;
         return true;
     }
+    held_ = {};
     // Space cancels the accent or forms it alone, as the same dead key again
     // does; another dead key starts a wait of its own. A button clicks on the
     // release of a Space whose press it saw, so the press alone is taken up.
     if (const int waiting = std::exchange(deadKey_, 0); waiting != 0 && (key == Qt::Key_Space || key == waiting)) {
+        held_ = {key, event.nativeScanCode(), true, 0};
         return true;
     }
     if (OpensMenu(event)) {
@@ -116,45 +122,68 @@ bool KeyInput::Press(const QKeyEvent& event) {
         // no other accent has a key in the map.
         if (key == Qt::Key_Dead_Circumflex) KeyPressed(calculator_, '^');
         deadKey_ = key;
-        deadScanCode_ = event.nativeScanCode();
-        deadKeyDown_ = true;
-        deadReleased_ = 0;
+        held_ = {key, event.nativeScanCode(), true, 0};
         return false;
     }
-    auto code = CharacterCode(event);
-    if (code && IsLetterOfAnotherScript(*code)) {
-        // The letter the key has in Latin, as shortcuts take it.
-        const auto latin = layoutKeys_.LatinLetter(event);
-        const bool control = event.modifiers() & Qt::ControlModifier;
-        code = latin ? std::optional<std::uint16_t>(control ? *latin - 'a' + 1 : *latin) : std::nullopt;
-    }
-    if (code) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
+    if (const auto code = KeyMapCode(event)) KeyPressed(calculator_, *code, LocaleHasDecimalComma());
     return false;
 }
 
-void KeyInput::Release(const QKeyEvent& event) {
-    if (deadKey_ == 0 || !IsDeadKeysKey(event)) return;
-    deadKeyDown_ = false;
-    deadReleased_ = event.timestamp();
+std::optional<std::uint16_t> KeyInput::KeyMapCode(const QKeyEvent& event) {
+    const auto code = CharacterCode(event);
+    if (!code || *code < 0x80) return code;
+    const QList<uint> typed = event.text().toUcs4();
+    if (typed.isEmpty() || IsInTheKeyMap(*code)) return code;
+    // Chosen on purpose: docs/decisions.md, "A digit of any script is its digit".
+    if (const auto digit = DigitValue(typed.front())) return static_cast<std::uint16_t>('0' + *digit);
+    // Chosen on purpose: docs/decisions.md, "Signs of no script keep themselves".
+    if (!StandsForItsKey(typed.front()) && !layoutKeys_.IsUnshiftedSignOfAnotherScript(event, typed.front())) {
+        return code;
+    }
+    // The key as it is on a Latin layout, as shortcuts take it.
+    const auto latin = layoutKeys_.LatinKey(event);
+    if (!latin) return std::nullopt;
+    const auto lower = static_cast<char16_t>(QChar::toLower(*latin));
+    if ((event.modifiers() & Qt::ControlModifier) && lower >= 'a' && lower <= 'z') return lower - 'a' + 1;
+    return *latin;
 }
 
-bool KeyInput::IsDeadKeysKey(const QKeyEvent& event) const {
-    return event.key() == deadKey_ || (deadScanCode_ != 0 && event.nativeScanCode() == deadScanCode_);
+void KeyInput::Release(const QKeyEvent& event) {
+    if (held_.key == 0 || !held_.Is(event)) return;
+    held_.down = false;
+    held_.released = event.timestamp();
+}
+
+bool KeyInput::HeldKey::Is(const QKeyEvent& event) const {
+    return event.key() == key || (scanCode != 0 && event.nativeScanCode() == scanCode);
+}
+
+// A repeat comes as a release and a press at the same moment, which Qt marks
+// as such only when it reads both at once: a busy program may read the press
+// later, and an input method may hand the release back after the next press.
+// With detectable autorepeat it comes as presses alone. A press while its key
+// has not been let go is one.
+bool KeyInput::HeldKey::Repeats(const QKeyEvent& event) const {
+    return event.isAutoRepeat() || down || (released != 0 && event.timestamp() == released);
 }
 
 void KeyInput::Commit(const QString& text) {
     deadKey_ = 0;
+    held_ = {};
     for (const QChar c : text) KeyPressed(calculator_, c.unicode(), LocaleHasDecimalComma());
 }
 
 bool KeyInput::Matches(const QKeyEvent& event, QKeySequence::StandardKey key) {
     if (event.matches(key)) return true;
-    // Qt gives a letter of another script where the keymap has no Latin layout.
-    const int letter = event.key();
-    if (letter > 0xffff || !IsLetterOfAnotherScript(static_cast<char16_t>(letter))) return false;
-    const auto latin = layoutKeys_.LatinLetter(event);
+    // Qt gives the key's own character where the keymap has no Latin layout:
+    // a letter or a mark of another script.
+    const int typed = event.key();
+    if (typed > 0x10ffff || !StandsForItsKey(static_cast<char32_t>(typed))) return false;
+    const auto latin = layoutKeys_.LatinKey(event);
     if (!latin) return false;
-    const QKeyEvent asLatin(event.type(), Qt::Key_A + (*latin - 'a'), event.modifiers());
+    const auto letter = static_cast<char16_t>(QChar::toUpper(*latin));
+    if (letter < 'A' || letter > 'Z') return false;
+    const QKeyEvent asLatin(event.type(), Qt::Key_A + (letter - 'A'), event.modifiers());
     return asLatin.matches(key);
 }
 
@@ -163,7 +192,10 @@ void KeyInput::MenuRequested() {
     if (!QApplication::activePopupWidget()) openMenu_();
 }
 
-void KeyInput::Reset() { deadKey_ = 0; }
+void KeyInput::Reset() {
+    deadKey_ = 0;
+    held_ = {};
+}
 
 KeyButton::KeyButton(QWidget* parent, KeyInput& input) : QPushButton(parent), input_(input) {
     // So that Compose and input methods send what they form here.

@@ -36,7 +36,8 @@ void PopUpActionsMenu(QWidget& widget);
 // The key state all push buttons share. Dead keys are left to the buttons
 // rather than the input method, so they arrive bare and the key that would
 // complete one (Space, or the dead key again) would press the focused button;
-// Compose sequences and other input methods give their character whole.
+// Compose sequences and other input methods give their character whole. A
+// key of another script acts as its key on a Latin layout.
 class KeyInput : public QObject {
 public:
     KeyInput(QObject* parent, Calculator& calculator, std::function<void()> openMenu);
@@ -44,8 +45,8 @@ public:
     // Runs what the key does; true when it is used up and the button must
     // not see it.
     bool Press(const QKeyEvent& event);
-    // A key let go; the waiting dead key's release is what tells the
-    // server's repeats of it from a new press.
+    // A key let go; the held dead key's release, or that of the key that
+    // completed it, is what tells the server's repeats of it from a new press.
     void Release(const QKeyEvent& event);
     // The Menu key, Shift+F10, or the platform's own request for a menu
     // from the keyboard.
@@ -66,16 +67,26 @@ private:
     Calculator& calculator_;
     std::function<void()> openMenu_;
     LayoutKeys layoutKeys_;
-    // The dead key waiting for the key that would complete it, and the key it
-    // came on, when the platform says.
+    // The dead key waiting for the key that would complete it.
     int deadKey_ = 0;
-    quint32 deadScanCode_ = 0;
-    // Whether that key is down, and when it was last let go, where the
-    // platform gives event times.
-    bool deadKeyDown_ = false;
-    quint64 deadReleased_ = 0;
+    // The key the server may be repeating, while its repeats are taken up:
+    // the waiting dead key, or the key that completed it, until let go. Told
+    // by its key or the key code it came on, where the platform says;
+    // whether it is down, and when it was last let go, where the platform
+    // gives event times.
+    struct HeldKey {
+        int key = 0;
+        quint32 scanCode = 0;
+        bool down = false;
+        quint64 released = 0;
 
-    bool IsDeadKeysKey(const QKeyEvent& event) const;
+        bool Is(const QKeyEvent& event) const;
+        bool Repeats(const QKeyEvent& event) const;
+    };
+    HeldKey held_;
+
+    // The character code the key map takes the key as.
+    std::optional<std::uint16_t> KeyMapCode(const QKeyEvent& event);
 };
 
 // A push button whose KeyPress feeds the keyboard map and then goes on to

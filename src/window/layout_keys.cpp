@@ -11,8 +11,44 @@
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QKeyEvent>
+#include <utility>
+#include <vector>
 
 namespace quarnel {
+namespace {
+
+std::optional<char32_t> Unshifted(xkb_keymap* keymap, xkb_keycode_t code, xkb_layout_index_t layout) {
+    if (layout >= xkb_keymap_num_layouts_for_key(keymap, code)) return std::nullopt;
+    const xkb_keysym_t* syms = nullptr;
+    if (xkb_keymap_key_get_syms_by_level(keymap, code, layout, 0, &syms) < 1) return std::nullopt;
+    const std::uint32_t c = xkb_keysym_to_utf32(syms[0]);
+    if (c == 0) return std::nullopt;
+    return c;
+}
+
+// A layout is Latin where most of the keys of the US letters type a Latin
+// letter: AZERTY and Dvorak are, a Latin letter or two on a Thai layout
+// does not make it one.
+bool IsLatinLayout(xkb_keymap* keymap, xkb_layout_index_t layout) {
+    constexpr std::pair<xkb_keycode_t, xkb_keycode_t> kLetterRows[] = {{24, 33}, {38, 46}, {52, 58}};
+    int latin = 0;
+    for (const auto& [first, last] : kLetterRows) {
+        for (xkb_keycode_t code = first; code <= last; ++code) {
+            const auto c = Unshifted(keymap, code, layout);
+            if (c && QChar::isLetter(*c) && QChar::script(*c) == QChar::Script_Latin) ++latin;
+        }
+    }
+    return latin >= 13;
+}
+
+// What the key map can take a key of another script as: a character that
+// stands for nothing else, printable and of one unit.
+std::optional<char16_t> Usable(std::optional<char32_t> c) {
+    if (!c || *c < 0x20 || *c > 0xffff || *c == 0x7f || StandsForItsKey(*c)) return std::nullopt;
+    return static_cast<char16_t>(*c);
+}
+
+}  // namespace
 
 struct LayoutKeys::Keymaps {
     xkb_context* context = xkb_context_new(XKB_CONTEXT_NO_FLAGS);
@@ -21,7 +57,9 @@ struct LayoutKeys::Keymaps {
     std::int32_t device = -1;
     xkb_keymap* server = nullptr;
     xkb_state* state = nullptr;
-    bool stale = true;  // the server's keymap changed since it was read
+    bool stale = true;                        // the server's keymap changed since it was read
+    std::vector<bool> latinLayouts;           // which of the server keymap's layouts are Latin
+    std::optional<xkb_layout_index_t> latin;  // the first of them
     xkb_keymap* us = nullptr;
 
     ~Keymaps() {
@@ -42,12 +80,18 @@ struct LayoutKeys::Keymaps {
                 xkb_keymap_unref(server);
                 server = fresh;
                 state = xkb_state_new(server);
+                latinLayouts.clear();
+                latin.reset();
+                for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts(server); ++layout) {
+                    latinLayouts.push_back(IsLatinLayout(server, layout));
+                    if (latinLayouts.back() && !latin) latin = layout;
+                }
             }
         }
         return server;
     }
 
-    // Compiled once, on the first letter that needs it.
+    // Compiled once, on the first key that needs it.
     xkb_keymap* Us() {
         if (!us && context) {
             const xkb_rule_names names{"evdev", "pc105", "us", "", ""};
@@ -56,19 +100,6 @@ struct LayoutKeys::Keymaps {
         return us;
     }
 };
-
-namespace {
-
-std::optional<char16_t> LatinAt(xkb_keymap* keymap, xkb_keycode_t code, xkb_layout_index_t layout) {
-    const xkb_keysym_t* syms = nullptr;
-    if (xkb_keymap_key_get_syms_by_level(keymap, code, layout, 0, &syms) < 1) return std::nullopt;
-    const std::uint32_t c = xkb_keysym_to_utf32(syms[0]);
-    if (c >= 'A' && c <= 'Z') return static_cast<char16_t>(c - 'A' + 'a');
-    if (c >= 'a' && c <= 'z') return static_cast<char16_t>(c);
-    return std::nullopt;
-}
-
-}  // namespace
 
 LayoutKeys::LayoutKeys() : keymaps_(std::make_unique<Keymaps>()) {
     const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -119,21 +150,46 @@ void LayoutKeys::SetDeadKeyPressed(bool dead) {
     if (auto* method = QGuiApplication::inputMethod()) method->update(Qt::ImEnabled);
 }
 
-std::optional<char16_t> LayoutKeys::LatinLetter(const QKeyEvent& event) {
+std::optional<char16_t> LayoutKeys::LatinKey(const QKeyEvent& event) {
     const xkb_keycode_t code = event.nativeScanCode();
     if (code == 0) return std::nullopt;
-    if (xkb_keymap* server = keymaps_->Server()) {
-        for (xkb_layout_index_t layout = 0; layout < xkb_keymap_num_layouts_for_key(server, code); ++layout) {
-            if (const auto letter = LatinAt(server, code, layout)) return letter;
-        }
+    // A Latin layout's own marks (the tone keys of Vietnamese) are no
+    // answer; the US layout's key is.
+    if (xkb_keymap* server = keymaps_->Server(); server && keymaps_->latin) {
+        if (const auto c = Usable(Unshifted(server, code, *keymaps_->latin))) return c;
     }
-    if (xkb_keymap* us = keymaps_->Us()) return LatinAt(us, code, 0);
+    if (xkb_keymap* us = keymaps_->Us()) return Usable(Unshifted(us, code, 0));
     return std::nullopt;
 }
 
-bool IsLetterOfAnotherScript(char16_t code) {
-    const QChar c(code);
-    return c.isLetter() && c.script() != QChar::Script_Latin && c.script() != QChar::Script_Common;
+bool LayoutKeys::IsUnshiftedSignOfAnotherScript(const QKeyEvent& event, char32_t typed) {
+    const xkb_keycode_t code = event.nativeScanCode();
+    xkb_keymap* server = keymaps_->Server();
+    if (code == 0 || !server || typed < 0x80) return false;
+    const QChar::Script script = QChar::script(typed);
+    if (script != QChar::Script_Common && script != QChar::Script_Inherited) return false;
+    // The layout the key was typed in, from the core state's bits 13 and 14.
+    const std::size_t layout = (event.nativeModifiers() >> 13) & 3;
+    if (layout >= keymaps_->latinLayouts.size() || keymaps_->latinLayouts[layout]) return false;
+    return Unshifted(server, code, static_cast<xkb_layout_index_t>(layout)) == typed;
+}
+
+bool StandsForItsKey(char32_t code) {
+    if (code < 0x80 || DigitValue(code)) return false;
+    const QChar::Script script = QChar::script(code);
+    if (script == QChar::Script_Latin) return false;
+    switch (QChar::category(code)) {
+        case QChar::Mark_NonSpacing:
+        case QChar::Mark_SpacingCombining:
+        case QChar::Mark_Enclosing:
+        case QChar::Other_Format: return true;
+        default: return script != QChar::Script_Common && script != QChar::Script_Inherited;
+    }
+}
+
+std::optional<int> DigitValue(char32_t code) {
+    if (QChar::category(code) != QChar::Number_DecimalDigit) return std::nullopt;
+    return QChar::digitValue(code);
 }
 
 }  // namespace quarnel

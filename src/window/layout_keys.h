@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // What the keyboard's layouts have on a key, beyond the character its event
-// carries: whether the X key being pressed is a dead key, and the Latin
-// letter of a key whose own letter is of another script.
+// carries: whether the X key being pressed is a dead key, and what a key of
+// another script stands for in the key map, which knows only Latin.
 #pragma once
 
 #include <QAbstractNativeEventFilter>
@@ -28,10 +28,16 @@ public:
     // The X key press being handled now types a dead key.
     bool DeadKeyPressed() const { return deadKeyPressed_; }
 
-    // The lower-case Latin letter the event's key types in the first layout
-    // of the keymap that has one there, or in the US layout where none has:
-    // what a letter of Cyrillic, Greek or another script stands for.
-    std::optional<char16_t> LatinLetter(const QKeyEvent& event);
+    // The character the event's key types unshifted in the keymap's first
+    // Latin layout, or in the US layout where it has none or that one types
+    // nothing usable there: what a key of Cyrillic, Thai or another script
+    // stands for.
+    std::optional<char16_t> LatinKey(const QKeyEvent& event);
+    // The character is a sign of no script that a layout of another script
+    // types unshifted on the event's key (the danda on Nepali's key of the
+    // point, a one dot leader on Armenian's key of 7): it stands for the key
+    // too. Shifted, or on a Latin layout (§, №), it is itself.
+    bool IsUnshiftedSignOfAnotherScript(const QKeyEvent& event, char32_t typed);
 
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
 
@@ -43,7 +49,12 @@ private:
     bool deadKeyPressed_ = false;
 };
 
-// A letter of a script other than Latin, which the keyboard map knows nothing of.
-bool IsLetterOfAnotherScript(char16_t code);
+// A character the keyboard map takes as the key it is typed on: a letter,
+// mark or sign of a script other than Latin, a combining mark, or a joiner.
+// Latin letters and the signs common to all scripts (§, €, ×) are
+// themselves.
+bool StandsForItsKey(char32_t code);
+// The value of a decimal digit of any script (๓, ৩, ३ are 3).
+std::optional<int> DigitValue(char32_t code);
 
 }  // namespace quarnel

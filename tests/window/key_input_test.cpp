@@ -69,18 +69,56 @@ TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     }
 }
 
-TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
-    Play("focus C7 dead^");
-    QTest::sendKeyEvent(QTest::Press, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
-    for (int i = 0; i < 3; ++i) {
-        QKeyEvent repeatRelease(QEvent::KeyRelease, Qt::Key_Space, Qt::NoModifier, " ", true);
-        QApplication::sendEvent(Focus(), &repeatRelease);
-        QKeyEvent repeatPress(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, " ", true);
-        QApplication::sendEvent(Focus(), &repeatPress);
+// The Space or the dead key again that completed a dead key, held past the
+// repeat delay: each way the server's repeats reach the button is taken up
+// until the key is let go, and the next press of it is a press again.
+TEST_F(Keys, AHeldCompletingKeyIsOnePress) {
+    struct Event {
+        QEvent::Type type;
+        ulong time;
+        bool repeat = false;
+    };
+    constexpr auto P = QEvent::KeyPress;
+    constexpr auto R = QEvent::KeyRelease;
+    const std::tuple<const char*, int, std::vector<Event>> cases[] = {
+        // the repeats after the completing press at 1000, and the key's last release
+        {"MarkedRepeats",
+         Qt::Key_Space,
+         {{R, 1660, true}, {P, 1660, true}, {R, 1700, true}, {P, 1700, true}, {R, 1900}}},
+        // a busy program read each release before the press that came with it
+        {"UnmarkedRepeats",
+         Qt::Key_Space,
+         {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        // an input method handed the release back after the press
+        {"ReleaseAfterItsPress", Qt::Key_Space, {{P, 1660}, {R, 1660}, {R, 1900}}},
+        // detectable autorepeat: presses without releases
+        {"PressesAlone", Qt::Key_Space, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
+        {"TheDeadKeyAgain",
+         Qt::Key_Dead_Acute,
+         {{R, 1660}, {P, 1660}, {R, 1700}, {P, 1700}, {R, 1740}, {P, 1740}, {R, 1900}}},
+        {"TheDeadKeyAgainPressedAlone", Qt::Key_Dead_Acute, {{P, 1660}, {P, 1700}, {P, 1740}, {R, 1900}}},
+    };
+    for (const auto& [name, key, events] : cases) {
+        Open();
+        Play("focus C7");
+        const auto send = [&](QEvent::Type type, ulong time, bool repeat, int sent) {
+            QKeyEvent event(type, sent, Qt::NoModifier, sent == Qt::Key_Space ? 65 : 21, 0, 0,
+                            sent == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
+            event.setTimestamp(time);
+            QApplication::sendEvent(Focus(), &event);
+        };
+        send(P, 500, false, Qt::Key_Dead_Acute);
+        send(R, 600, false, Qt::Key_Dead_Acute);
+        send(P, 1000, false, key);
+        for (const Event& e : events) send(e.type, e.time, e.repeat, key);
+        ASSERT_TRUE(window_->isVisible()) << name;
+        EXPECT_EQ(Display(), "0") << name << ": a repeat pressed the button";
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << name;
+        // Let go, the key presses the button again, no dead key waiting.
+        send(P, 3000, false, Qt::Key_Space);
+        send(R, 3100, false, Qt::Key_Space);
+        EXPECT_EQ(Display(), "7") << name;
     }
-    QTest::sendKeyEvent(QTest::Release, Focus(), Qt::Key_Space, QString(" "), Qt::NoModifier);
-    EXPECT_EQ(Display(), "0");
-    EXPECT_EQ(Label(), "xⁿ");
 }
 
 // Every dead key of Qt's range, the circumflex among them, the gaps between
@@ -90,10 +128,14 @@ TEST_F(Keys, HeldSpaceAfterTheDeadKeyPressesNothing) {
 TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
     const std::tuple<const char*, std::vector<const char*>, const char*> sequences[] = {
         // keys before the dead key, keys after it, the display at the end
-        {"", {"space"}, "0"},         {"", {"shift+space"}, "0"},              {"", {"again"}, "0"},
-        {"type 4+5=", {"space"}, "9"}, {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
-        {"focus C1", {"type 2"}, "2"},                                         // a digit acts as itself
-        {"", {"held", "space"}, "0"},  {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
+        {"", {"space"}, "0"},
+        {"", {"shift+space"}, "0"},
+        {"", {"again"}, "0"},
+        {"type 4+5=", {"space"}, "9"},
+        {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"focus C1", {"type 2"}, "2"},          // a digit acts as itself
+        {"", {"held", "space"}, "0"},
+        {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
     };
     for (int key = Qt::Key_Dead_Grave; key <= Qt::Key_Dead_Longsolidusoverlay; ++key) {
         for (const auto& [before, after, display] : sequences) {
@@ -199,39 +241,113 @@ TEST_F(Keys, CommittedCharactersActAsTyped) {
     }
 }
 
-// A letter of another script acts as the Latin letter of its key on the US
-// layout (the offscreen platform has no keymap of its own), Ctrl+C copies by
-// it, and a key whose US character is no letter does nothing.
-TEST_F(Keys, LettersOfOtherScriptsActAsTheLatinLetterOfTheirKey) {
-    const std::tuple<char16_t, quint32, const char*> cases[] = {
-        {u'ы', 39, "sin"},                     // Russian
-        {u'σ', 39, "sin"},                     // Greek
-        {u'і', 39, "sin"},                     // Ukrainian
-        {u'ד', 39, "sin"},                     // Hebrew
-        {u'س', 39, "sin"},                     // Arabic
-        {u'с', 54, "cos"},                     // Russian and Bulgarian
-        {u'τ', 28, "tan"}, {u'д', 46, "log"},  // Russian, on the key of L
-        {u'ж', 47, ""},                        // on the key of ";"
-        {u'ы', 0, ""},                         // no key known
-    };
-    for (const auto& [letter, scanCode, label] : cases) {
+// A key pressed and let go with the text a layout gives it, on that key
+// code; the offscreen platform has no keymap of its own, so the Latin
+// layout is the US one.
+void TypeOnKey(const QString& text, quint32 scanCode, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    const int key = text.isEmpty() ? 0 : int(QChar::toUpper(text.toUcs4().front()));
+    QKeyEvent press(QEvent::KeyPress, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &press);
+    QKeyEvent release(QEvent::KeyRelease, key, modifiers, scanCode, 0, 0, text);
+    QApplication::sendEvent(QApplication::focusWidget(), &release);
+}
+
+struct LayoutKeyCase {
+    const char* name;
+    // Each step a key script (scan code 0) or a character typed on a key code.
+    std::vector<std::pair<const char*, quint32>> steps;
+    const char* display;
+    const char* label;
+    const char* modes = "Deg";
+};
+
+// Letters, vowel signs, tone marks, digits and signs of other scripts act as
+// their key on the US layout; a digit of any script is its digit; what the
+// key map knows, Latin letters and the signs of no script keep themselves.
+const LayoutKeyCase kLayoutKeys[] = {
+    {"RussianOnS", {{"ы", 39}, {"type 90=", 0}}, "1", "="},
+    {"GreekOnS", {{"σ", 39}, {"type 90=", 0}}, "1", "="},
+    {"HebrewOnS", {{"ד", 39}}, "0", "sin"},
+    {"ArabicOnS", {{"س", 39}}, "0", "sin"},
+    {"CyrillicOnL", {{"д", 46}}, "0", "log"},
+    {"CyrillicOnTheKeyOfSemicolonIsNothing", {{"type 7", 0}, {"ж", 47}}, "7", ""},
+    {"NoKeyKnownIsNothing", {{"type 7", 0}, {"ы", 0}}, "7", ""},
+    {"ThaiLetterOnS", {{"ห", 39}}, "0", "sin"},
+    {"ThaiVowelSignOnN", {{"ื", 57}, {"type 1=", 0}}, "0", "="},
+    {"ThaiToneMarkOnH", {{"้", 43}}, "0", "", "Deg Hyp"},
+    {"ThaiVowelSignOnB", {{"type 25", 0}, {"ิ", 56}}, "2", ""},
+    {"ThaiMainRowTypesDigits",
+     {{"ๅ", 10}, {"ภ", 13}, {"ถ", 14}, {"ุ", 15}, {"ึ", 16}, {"ค", 17}, {"ต", 18}, {"จ", 19}},
+     "14567890",
+     ""},
+    {"ThaiKeyOfEqualIsEqual", {{"type 2+3", 0}, {"ช", 21}}, "5", "="},
+    {"ThaiKeyOfMinusIsMinus", {{"type 9", 0}, {"ข", 20}, {"type 2=", 0}}, "7", "="},
+    {"ThaiSlashAndMinusStayDivideAndMinus",
+     {{"type 8", 0}, {"/", 11}, {"type 2", 0}, {"-", 12}, {"type 1=", 0}},
+     "3",
+     "="},
+    {"ThaiDigitOnAShiftedKeyIsItsDigit", {{"๑", 11}, {"๒", 12}}, "12", ""},
+    {"DevanagariSignOnS", {{"े", 39}, {"type 30=", 0}}, "0.5", "="},
+    {"DevanagariSignOnT", {{"ू", 28}, {"type 45=", 0}}, "1", "="},
+    {"DevanagariSignOnA", {{"ो", 38}}, "0", "│x│"},
+    {"DevanagariSignOnF", {{"type 3", 0}, {"ि", 41}}, "6", ""},
+    {"DevanagariSignOnR", {{"ी", 27}}, "0", "", "Rad"},
+    {"DevanagariDigits", {{"१", 10}, {"२", 11}}, "12", ""},
+    {"BengaliSignOnC", {{"ে", 54}, {"type 60=", 0}}, "0.5", "="},
+    {"BengaliSignOnH", {{"া", 43}}, "0", "", "Deg Hyp"},
+    {"BengaliDigits", {{"১", 10}, {"০", 19}}, "10", ""},
+    {"LaoSignOnA", {{"ັ", 38}}, "0", "│x│"},
+    {"LaoToneMarkOnH", {{"້", 43}}, "0", "", "Deg Hyp"},
+    {"KhmerSignOnI", {{"ិ", 31}}, "0", "", "Deg Inv"},
+    {"KhmerSignOnO", {{"type 4", 0}, {"ោ", 32}}, "0.25", ""},
+    {"KhmerDigits", {{"៣", 12}, {"៧", 16}}, "37", ""},
+    {"ArabicMarkOfNoScriptOnI", {{"ّ", 31}}, "0", "", "Deg Inv"},  // Afghan's Shift+I
+    {"VietnameseToneMarkOnTheKeyOf5", {{"̀", 14}}, "5", ""},       // a combining mark of a Latin layout
+    {"NepaliJoinerOnTheKeyOfEqual", {{"type 2+3", 0}, {"\u200d", 21}}, "5", "="},
+    {"EthiopicNumberOnTheKeyOf1", {{"፩", 10}}, "1", ""},  // a number, but no decimal digit
+    {"ArabicIndicDigit", {{"٣", 12}}, "3", ""},
+    {"FrenchLatinLetterIsItself", {{"type 7", 0}, {"é", 11}}, "7", ""},
+    {"GermanSignOfNoScriptIsItself", {{"type 7", 0}, {"§", 12}}, "7", ""},
+    {"RussianNumeroSignIsItself", {{"type 7", 0}, {"№", 12}}, "7", ""},
+    {"SignsOfTheMapKeepTheirMeaning", {{"type 6", 0}, {"×", 53}, {"type 7=", 0}}, "42", "="},
+};
+
+TEST_F(Keys, KeysOfOtherScriptsActAsTheirKeyOnALatinLayout) {
+    for (const LayoutKeyCase& c : kLayoutKeys) {
         Open();
-        const QString text(QChar{letter});
-        QKeyEvent press(QEvent::KeyPress, QChar(letter).toUpper().unicode(), Qt::NoModifier, scanCode, 0, 0, text);
-        QApplication::sendEvent(Focus(), &press);
-        EXPECT_EQ(Label(), label) << scanCode;
+        for (const auto& [text, scanCode] : c.steps) {
+            if (scanCode == 0 && std::string_view(text).starts_with("type ")) {
+                Play(text);
+            } else {
+                TypeOnKey(QString::fromUtf8(text), scanCode);
+            }
+        }
+        const testing::State state = testing::ParseState(StateLine(window_->calculator()));
+        EXPECT_EQ(state.display, c.display) << c.name;
+        EXPECT_EQ(state.label, c.label) << c.name;
+        EXPECT_EQ(state.modes, c.modes) << c.name;
+        EXPECT_FALSE(qobject_cast<QPushButton*>(Focus())->isDown()) << c.name;
     }
-    Click("C4 C2");
-    QGuiApplication::clipboard()->clear();
-    QKeyEvent copy(QEvent::KeyPress, QChar(u'С').unicode(), Qt::ControlModifier, 54, 0, 0, QStringLiteral("с"));
-    QApplication::sendEvent(Focus(), &copy);
-    EXPECT_EQ(QGuiApplication::clipboard()->text(), "42");
-    EXPECT_EQ(Display(), "42");
-    // Ctrl+V by the key of V pastes, as digits typed onto the display.
-    QGuiApplication::clipboard()->setText(QStringLiteral("17"));
-    QKeyEvent paste(QEvent::KeyPress, QChar(u'М').unicode(), Qt::ControlModifier, 55, 0, 0, QStringLiteral("м"));
-    QApplication::sendEvent(Focus(), &paste);
-    EXPECT_TRUE(QTest::qWaitFor([this] { return Display() == "4217"; }, 2000)) << Display().toStdString();
+}
+
+// Ctrl+C copies and Ctrl+V pastes by the keys of C and V, whatever the
+// layout types there: a Cyrillic letter, a Bengali or Thai vowel sign.
+TEST_F(Keys, CopyAndPasteByTheKeysOfCAndVOnEveryScript) {
+    const std::tuple<const char*, const char*, const char*> keys[] = {
+        {"С", "М", "Russian"}, {"ে", "র", "Bengali"}, {"แ", "อ", "Thai"}};
+    for (const auto& [c, v, layout] : keys) {
+        Open();
+        Click("C4 C2");
+        QGuiApplication::clipboard()->clear();
+        TypeOnKey(QString::fromUtf8(c), 54, Qt::ControlModifier);
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), "42") << layout;
+        EXPECT_EQ(Display(), "42") << layout;
+        // Pasted as digits typed onto the display.
+        QGuiApplication::clipboard()->setText(QStringLiteral("17"));
+        TypeOnKey(QString::fromUtf8(v), 55, Qt::ControlModifier);
+        EXPECT_TRUE(QTest::qWaitFor([this] { return Display() == "4217"; }, 2000))
+            << layout << ": " << Display().toStdString();
+    }
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {

@@ -5,11 +5,13 @@
 # US, German and French layouts, each key sent as the key code that layout
 # has it on (with Shift or AltGr where it needs them), in a locale with a
 # decimal point and in one with a decimal comma; and the Menu key. Then a
-# table of layouts and sequences: every dead key of a layout, Compose, the
-# third level, Turkish, Cyrillic and Greek, with Qt's Compose, with no input
-# method and under ibus.
+# table of layouts and sequences: every dead key of a layout, Space held
+# after one, Compose, the third level, Turkish, Cyrillic and Greek, the keys
+# of Thai, Indic, Lao, Khmer and other scripts, and a second group, with Qt's
+# Compose, with no input method and under ibus.
 #   keyboard_layouts_test.sh path/to/quarnel
-# Needs xvfb, openbox, x11-xkb-utils, x11-utils, xdotool, wmctrl, xclip, ibus.
+# Needs xvfb, openbox, x11-xkb-utils, x11-utils, xdotool, wmctrl, xclip, ibus,
+# python3-xlib.
 set -euo pipefail
 binary=$(realpath "$1")
 here=$(cd "$(dirname "$0")" && pwd)

@@ -5,6 +5,10 @@
 # Quarnel runs under, and a sequence of keys sent by that layout's key codes
 # and levels, with the display it must end on.
 
+# type_group GROUP KEYS...: the keys typed in that group of the keymap,
+# locked, through XTest; xdotool would type its first group only.
+type_group() { /usr/bin/python3 -B "$here/xtest_keys.py" "$@" || fail "$layout: typing in group $1 failed"; }
+
 # dead_keys: every dead key of the keymap's first layout, as xdotool keys:
 # the key code with the modifiers of its level (xmodmap's columns 1, 2, 5, 6).
 dead_keys() {
@@ -42,6 +46,7 @@ ibus_down() {
 
 # hold_key KEY: KEY held down for a second with autorepeat on, repeating
 # every 40 ms after 200 ms; the test's server runs without it otherwise.
+# xdotool's own repeat is none: the server repeats the key it holds down.
 hold_key() {
     xset r on
     xset r rate 200 25
@@ -77,7 +82,7 @@ layout_rows() {
         kill -0 "$app" 2>/dev/null || { fail "$layout: dead key $key then Space closed the window"; break; }
     done
     # A keymap of accents that shows none means xmodmap was misread.
-    [[ $count -gt 0 || $keymap == ru* || $keymap == us ]] || fail "$layout: no dead key found"
+    [[ $count -gt 0 || " ${accented[*]} " != *" $keymap "* ]] || fail "$layout: no dead key found"
     # The first of them held down while the server repeats it, then Space.
     # Not under ibus: there a busy machine can still let the Space through.
     local held=${keys%%$'\n'*} typed="$count dead keys, each then Space"
@@ -87,9 +92,24 @@ layout_rows() {
         typed+=", and one held down"
         kill -0 "$app" 2>/dev/null || fail "$layout: dead key $held held down, then Space closed the window"
     fi
+    # The dead key tapped, then Space held past the repeat delay: the
+    # repeats of the Space that completed it must not press Off.
+    if [ -n "$held" ] && [ "$im" = compose ] && [[ " ${held_space_keymaps[*]} " == *" $keymap "* ]]; then
+        local trial=0
+        while [ "$trial" -lt "$held_space_trials" ] && kill -0 "$app" 2>/dev/null; do
+            type_keys "$held"
+            hold_key space
+            trial=$((trial + 1))
+        done
+        if kill -0 "$app" 2>/dev/null; then
+            typed+=", and $trial times dead key $held then Space held"
+        else
+            fail "$layout: dead key $held, then Space held, closed the window in trial $trial of $held_space_trials"
+        fi
+    fi
     if kill -0 "$app" 2>/dev/null; then
         [ "$count" -gt 0 ] && reads 0 "$typed, at start"
-        rows_of "$name"
+        rows_of "$keymap"
         stop
     fi
     if [ "$im" = ibus ]; then
@@ -130,20 +150,102 @@ rows_of() {
             type_keys shift+48 39 10 shift+19
             reads 0.0174524064372835 "İ s 1 ="
             ;;
-        ru* | gr*)
+        ru | gr | ru,us)
             # The key of S runs sin: the sine of 90 degrees is 1.
             type_keys 39 18 19 21
             reads 1 "the key of S, 9 0 ="
             ;;
+        us,ru)
+            # Typed in the second group, Russian, whose key of US's / is the point.
+            type_group 1 13 61 14 21
+            reads 4.5 "4 . 5 = in the second group"
+            ;;
+        th,us)
+            # The first group Thai, the second US, whose keys are the Latin ones.
+            type_group 0 10 11 13 21
+            reads 0.25 "ๅ / ภ ช (1 ÷ 4 =) in the first group"
+            type_group 0 57 10 21
+            reads 0 "ื ๅ ช (ln 1 =) in the first group"
+            type_group 1 10 11 21
+            reads 12 "1 2 = in the second group"
+            ;;
+        th | in | bd | la | kh)
+            # Every letter key that types a vowel sign or tone mark acts as its
+            # Latin letter, the top row's own characters as the digits of US.
+            type_group 0 39 18 19 21
+            reads 1 "the keys of S 9 0 = (sin)"
+            type_group 0 54 15 19 21
+            reads 0.5 "the keys of C 6 0 = (cos)"
+            type_group 0 28 13 14 21
+            reads 1 "the keys of T 4 5 = (tan)"
+            type_group 0 57 10 21
+            reads 0 "the keys of N 1 = (ln)"
+            type_group 0 31 39 10 21
+            reads 90 "the keys of I S 1 = (arc sine)"
+            type_group 0 31 43 54 19 21
+            reads 1 "the keys of I H C 0 = (Inv off, cosh)"
+            if [ "$1" = th ]; then
+                # / and - are signs of the key map, the shifted digits Thai digits.
+                type_group 0 16 11 13 12 10 21
+                reads 0.75 "ึ / ภ - ๅ ช (7 ÷ 4 - 1 =)"
+                type_group 0 shift+11 shift+12 21
+                reads 12 "๑ ๒ ช, the Thai digits 1 2 ="
+            fi
+            ;;
+        vn)
+            # The tone marks' keys are the digits; Vietnamese has no = key.
+            type_group 0 14 15
+            reads 56 "the keys of the tone marks 5 and 6"
+            ;;
+        mm | bt | gn | mv | np | tz | jv | et | am | af | "in(tam)")
+            # The other scripts' keymaps: S 3 0 = is sin 30.
+            type_group 0 39 12 19 21
+            reads 0.5 "the keys of S 3 0 = (sin)"
+            # Signs of no script on a key unshifted stand for it too; × is a sign of the map.
+            case $1 in
+                np | gn)
+                    type_group 0 13 60 13 21
+                    reads 4.4 "the keys of 4 . 4 = (the danda or the Arabic comma is the point)"
+                    ;;
+                am)
+                    type_group 0 10 16 21
+                    reads 17 "the keys of 1 7 = (a one dot leader on the key of 7)"
+                    ;;
+                et)
+                    # After "=" EXP needs an operator first.
+                    type_group 0 shift+21 10 26 12 21
+                    reads 1000.5 "+ and the keys of 1 E 3 = (a small dollar sign on the key of E)"
+                    ;;
+                mv)
+                    type_group 0 17 53 16 21
+                    reads 56 "8 × 7 = (× on the key of X)"
+                    ;;
+            esac
+            ;;
     esac
 }
 
-for keymap in de fr es pt "us(intl)" tr ru gr; do
+# The keymaps of accents, which have dead keys.
+accented=(de fr es pt "us(intl)" tr gr lt hr ee si)
+# The keymaps whose dead key is tapped and Space then held, and how often,
+# under Qt's Compose, which a desktop without an input method runs.
+held_space_keymaps=(de lt hr)
+held_space_trials=20
+
+for keymap in de fr es pt "us(intl)" tr ru gr lt hr ee si; do
     for im in "${ims[@]}"; do layout_rows "$keymap" "" "$im"; done
 done
 for im in "${ims[@]}"; do layout_rows us compose:ralt "$im"; done
-# A keymap with a Latin layout second: the letters come from it.
+# Keymaps with a Latin layout second: the letters come from it; and one
+# typed in its second group.
 layout_rows ru,us "" compose
+layout_rows th,us "" compose
+layout_rows us,ru "" compose
+# Scripts whose letter keys type vowel signs and tone marks, whose top rows
+# type digits of their own or none, some without "=".
+for keymap in th in bd la kh mm bt gn mv np tz jv et am af vn "in(tam)"; do
+    layout_rows "$keymap" "" compose
+done
 layout_rows de "" ibus
 layout_rows us compose:ralt ibus
 
