@@ -164,8 +164,8 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
         const QRect indicator = button->style()->subElementRect(
             check ? QStyle::SE_CheckBoxIndicator : QStyle::SE_RadioButtonIndicator, &option, button);
         EXPECT_TRUE(button->rect().contains(indicator))
-            << c.name << ": the indicator " << indicator.width() << "x" << indicator.height() << " at "
-            << indicator.y() << " in " << button->width() << "x" << button->height();
+            << c.name << ": the indicator " << indicator.width() << "x" << indicator.height() << " at " << indicator.y()
+            << " in " << button->width() << "x" << button->height();
         EXPECT_LE(indicator.right(), contents.left()) << c.name;
         EXPECT_GE(indicator.height(), 10) << c.name;  // and not shrunk out of sight
     }
