@@ -28,8 +28,17 @@ FramePlace PlaceFrame(FramePlace frame, int clientWidth, int clientHeight, Frame
         return w >= std::min(Wide{kGrip}, width) && h >= strip;
     };
     if (std::any_of(areas.begin(), areas.end(), reachable)) return frame;
-    // The nearest area, measured from the title bar's centre.
-    const Wide cx = x + width / 2, cy = y + strip / 2;
+    // The nearest area, measured from the title bar's centre, brought first
+    // within the areas' bounds: far off, the few pixels by which panels make
+    // one area's edge differ from another's would outweigh the direction.
+    Wide left = areas.front().x, top = areas.front().y, right = left, bottom = top;
+    for (const ScreenRect& a : areas) {
+        left = std::min(left, Wide{a.x});
+        top = std::min(top, Wide{a.y});
+        right = std::max(right, Wide{a.x} + a.width);
+        bottom = std::max(bottom, Wide{a.y} + a.height);
+    }
+    const Wide cx = std::clamp(x + width / 2, left, right), cy = std::clamp(y + strip / 2, top, bottom);
     auto distance = [&](const ScreenRect& a) {
         const Wide dx = std::max({Wide{a.x} - cx, Wide{0}, cx - (Wide{a.x} + a.width)});
         const Wide dy = std::max({Wide{a.y} - cy, Wide{0}, cy - (Wide{a.y} + a.height)});

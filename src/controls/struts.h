@@ -26,8 +26,14 @@ struct Strut {
 // which reach along the whole edge; none from any other count.
 std::optional<Strut> StrutFromValues(std::span<const std::uint32_t> values);
 
-// The part of the monitor that no strut covers. A strut that would leave
-// nothing of the monitor is passed over: it is a mistake, not a panel.
-ScreenRect UsableArea(ScreenRect monitor, int screenWidth, int screenHeight, const std::vector<Strut>& struts);
+// Each monitor's room, in the order given. A strut counts against the
+// monitor its panel stands on: of those its stretch meets and its inner
+// edge reaches into, the one whose own edge on that side is nearest to the
+// panel. A strut that would leave nothing of a monitor is passed over: it is
+// a mistake, not a panel. `workArea`, the window manager's one rectangle for
+// the whole screen, cuts a monitor further only where no panel of another
+// monitor reaches as far in from that edge of the screen.
+std::vector<ScreenRect> UsableAreas(const std::vector<ScreenRect>& monitors, int screenWidth, int screenHeight,
+                                    const std::vector<Strut>& struts, std::optional<ScreenRect> workArea);
 
 }  // namespace quarnel

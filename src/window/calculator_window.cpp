@@ -257,8 +257,12 @@ bool CalculatorWindow::event(QEvent* event) {
     if (event->type() == QEvent::Show && !shown_) {
         shown_ = true;
         // Moved to a screen of another scale, the window keeps its size in
-        // logical pixels, which that screen has in other device pixels.
-        connect(windowHandle(), &QWindow::screenChanged, this, &CalculatorWindow::KeepFixedSize);
+        // logical pixels, which that screen has in other device pixels, and
+        // stays wholly on the screen at that size.
+        connect(windowHandle(), &QWindow::screenChanged, this, [this] {
+            KeepFixedSize();
+            placement_.ScreenChanged();
+        });
         SetX11StartupId(*windowHandle(), startupId_);
         SetX11DesktopFile(*windowHandle());
         // Asked of the window manager once the window is mapped; its

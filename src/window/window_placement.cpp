@@ -5,8 +5,11 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSizeF>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -28,17 +31,20 @@ constexpr int kSettleMilliseconds = 250;
 // to be of a common size.
 constexpr FrameMargins kTypicalDecoration{4, 28, 4, 4};
 
+// How many settles the fit on a screen of another scale waits for the
+// window manager to give the window its new size.
+constexpr int kFitTries = 20;
+
 constexpr Qt::WindowStates kLargerStates = Qt::WindowMaximized | Qt::WindowFullScreen;
 
-// Each screen's room for windows: what Qt knows of it, less what the
-// window manager and the panels keep for themselves.
+// Each screen's room for windows: on X11 the monitor less what the window
+// manager and the panels keep for themselves, weighed there; elsewhere what
+// Qt knows of it. Qt's own available geometry on X11 is the one work area
+// cut to the monitor, which another monitor's panel can cut too (openbox).
 std::vector<ScreenRect> AvailableAreas() {
     std::vector<ScreenRect> areas;
     for (const QScreen* screen : QGuiApplication::screens()) {
-        QRect a = screen->availableGeometry();
-        if (const auto work = X11WorkArea(*screen)) {
-            if (const QRect both = a.intersected(*work); !both.isEmpty()) a = both;
-        }
+        const QRect a = X11WorkArea(*screen).value_or(screen->availableGeometry());
         areas.push_back({a.x(), a.y(), a.width(), a.height()});
     }
     return areas;
@@ -88,6 +94,26 @@ bool FitsAScreen(const QWidget& window) {
     return false;
 }
 
+// The screen's room in device pixels, as exact as the server has it.
+QRect DeviceRoom(const QScreen& screen) {
+    if (const auto work = X11DeviceWorkArea(screen)) return *work;
+    const QRect a = screen.availableGeometry();
+    return QRect(DevicePoint(&screen, a.topLeft()),
+                 DevicePoint(&screen, a.topLeft() + QPoint(a.width(), a.height())) - QPoint(1, 1));
+}
+
+// The frame's start along one axis, moved as little as it must to lie
+// within [low, low + length), or at low where it is longer.
+int Within(int start, int extent, int low, int length) { return std::max(low, std::min(start, low + length - extent)); }
+
+// A device coordinate to a logical one about the screen's corner, rounded
+// the way the frame moved, so that Qt's rounding back cannot take it past
+// the edge it was moved to.
+int LogicalToward(int device, int origin, double ratio, bool down) {
+    const double logical = (device - origin) / ratio;
+    return origin + static_cast<int>(down ? std::floor(logical) : std::ceil(logical));
+}
+
 }  // namespace
 
 WindowPlacement::WindowPlacement(QWidget& window, std::string positionFile)
@@ -123,6 +149,7 @@ void WindowPlacement::Restore() {
 void WindowPlacement::Notice(const QEvent& event) {
     switch (event.type()) {
         case QEvent::Show:
+            if (!ratio_ && window_.windowHandle()) ratio_ = DeviceRatio(window_.windowHandle()->screen());
             // Before the window is mapped, its first show.
             if (const auto frame = std::exchange(exactFrame_, std::nullopt); frame && window_.windowHandle()) {
                 X11PlaceUnmapped(*window_.windowHandle(), *frame);
@@ -153,9 +180,14 @@ bool WindowPlacement::InNormalState() const {
 
 WindowFrame WindowPlacement::Frame() const {
     const QWindow* window = window_.windowHandle();
-    if (!window) return {window_.pos(), {}, DeviceFromLogical(window_.pos())};
+    if (!window) return {window_.pos(), {}, DeviceFromLogical(window_.pos()), window_.frameGeometry().size(), {}};
     if (const auto frame = X11Frame(*window)) return *frame;
-    return {window->framePosition(), window->frameMargins(), DeviceFromLogical(window->framePosition())};
+    const double ratio = DeviceRatio(window->screen());
+    const QMargins m = window->frameMargins();
+    return {window->framePosition(), m, DeviceFromLogical(window->framePosition()),
+            (QSizeF(window->frameGeometry().size()) * ratio).toSize(),
+            QMargins(qRound(m.left() * ratio), qRound(m.top() * ratio), qRound(m.right() * ratio),
+                     qRound(m.bottom() * ratio))};
 }
 
 void WindowPlacement::FrameSettled() {
@@ -178,7 +210,49 @@ void WindowPlacement::FrameSettled() {
             return;  // it settles again there
         }
     }
+    if (KeptOnScreen(frame)) return;  // it settles again there
     normalFrame_ = frame.deviceTopLeft;
+}
+
+void WindowPlacement::ScreenChanged() {
+    const QWindow* window = window_.windowHandle();
+    if (!window || !window->screen()) return;
+    const double ratio = DeviceRatio(window->screen());
+    if (ratio_ && *ratio_ != ratio) {
+        fitOnScreen_ = true;
+        fitTries_ = kFitTries;
+    }
+    ratio_ = ratio;
+}
+
+// Chosen on purpose: docs/decisions.md, "Grown on a screen of another scale, kept on it".
+// At another scale the fixed window takes another size in device pixels,
+// which reaches past the screen's edge where it came to the screen near a
+// corner: it is moved wholly inside, once it has that size and stands still.
+bool WindowPlacement::KeptOnScreen(const WindowFrame& frame) {
+    if (!fitOnScreen_ || !PlaceKnown()) return false;
+    const QScreen* screen = window_.windowHandle() ? window_.windowHandle()->screen() : nullptr;
+    if (!screen) return false;
+    const double ratio = DeviceRatio(screen);
+    const QSize client = frame.deviceSize.shrunkBy(frame.deviceMargins);
+    if (client != (QSizeF(window_.size()) * ratio).toSize() && --fitTries_ > 0) {
+        // The window manager has not answered the new size hints yet.
+        settle_.start();
+        return true;
+    }
+    fitOnScreen_ = false;
+    const QRect room = DeviceRoom(*screen);
+    const QPoint at = frame.deviceTopLeft;
+    const QPoint to(Within(at.x(), frame.deviceSize.width(), room.x(), room.width()),
+                    Within(at.y(), frame.deviceSize.height(), room.y(), room.height()));
+    if (to == at) return false;
+    // Placed by the client's corner, as the opening's correction is.
+    const QPoint origin = screen->geometry().topLeft();
+    const QPoint corner = to + QPoint(frame.deviceMargins.left(), frame.deviceMargins.top());
+    window_.setGeometry(LogicalToward(corner.x(), origin.x(), ratio, to.x() < at.x()),
+                        LogicalToward(corner.y(), origin.y(), ratio, to.y() < at.y()), window_.width(),
+                        window_.height());
+    return true;
 }
 
 void WindowPlacement::Save() const {

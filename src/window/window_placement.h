@@ -27,6 +27,8 @@ public:
     void Restore();
     // The window's show, move, resize and state changes, as they come.
     void Notice(const QEvent& event);
+    // The window came to another screen and has set its fixed size again.
+    void ScreenChanged();
     // Writes the window's place into the position file.
     void Save() const;
 
@@ -34,6 +36,7 @@ private:
     bool InNormalState() const;
     WindowFrame Frame() const;
     void FrameSettled();
+    bool KeptOnScreen(const WindowFrame& frame);
 
     QWidget& window_;
     std::string positionFile_;
@@ -50,6 +53,11 @@ private:
     // reopens when closed maximised, full screen, minimised or before the
     // window manager framed it.
     std::optional<QPoint> normalFrame_;
+    // The scale the window's size was last fixed at, and whether the size
+    // it has at another scale is still to be fitted on its screen.
+    std::optional<double> ratio_;
+    bool fitOnScreen_ = false;
+    int fitTries_ = 0;
     QTimer settle_;
 };
 

@@ -114,10 +114,43 @@ std::vector<std::uint32_t> Cardinals(xcb_connection_t* c, xcb_get_property_cooki
     return values;
 }
 
+// The mapped windows among `windows`, asked for all at once.
+std::vector<xcb_window_t> Mapped(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    std::vector<xcb_get_window_attributes_cookie_t> cookies;
+    for (const xcb_window_t w : windows) cookies.push_back(xcb_get_window_attributes(c, w));
+    std::vector<xcb_window_t> mapped;
+    for (std::size_t i = 0; i < windows.size(); ++i) {
+        xcb_generic_error_t* error = nullptr;
+        const Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c, cookies[i], &error));
+        std::free(error);
+        if (a && a->map_state == XCB_MAP_STATE_VIEWABLE) mapped.push_back(windows[i]);
+    }
+    return mapped;
+}
+
+// The children of each of `windows`, asked for all at once.
+std::vector<xcb_window_t> Children(xcb_connection_t* c, const std::vector<xcb_window_t>& windows) {
+    std::vector<xcb_query_tree_cookie_t> cookies;
+    for (const xcb_window_t w : windows) cookies.push_back(xcb_query_tree(c, w));
+    std::vector<xcb_window_t> children;
+    for (const xcb_query_tree_cookie_t cookie : cookies) {
+        xcb_generic_error_t* error = nullptr;
+        const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, cookie, &error));
+        std::free(error);
+        if (!tree) continue;
+        const xcb_window_t* first = xcb_query_tree_children(tree.get());
+        children.insert(children.end(), first, first + xcb_query_tree_children_length(tree.get()));
+    }
+    return children;
+}
+
 // The struts of the docks and panels: of the windows the window manager
-// manages, and of the root's mapped children of the dock type, which some
-// leave out of the list. All asked for at once, then read.
-std::vector<Strut> DockStruts(xcb_connection_t* c, xcb_window_t root) {
+// manages, and of every mapped top-level window whatever its type, which
+// some leave out of the list: icewm's taskbar has no type, is not listed
+// and stands in a frame of its own, so the windows inside each mapped child
+// of the root count too, two levels down, as deep as frames go. All asked
+// for at once, then read.
+std::vector<Strut> PanelStruts(xcb_connection_t* c, xcb_window_t root) {
     const auto get = [c](xcb_window_t w, xcb_atom_t name, xcb_atom_t type, std::uint32_t length) {
         return xcb_get_property(c, 0, w, name, type, 0, length);
     };
@@ -125,28 +158,14 @@ std::vector<Strut> DockStruts(xcb_connection_t* c, xcb_window_t root) {
     for (const std::uint32_t w : Cardinals(c, get(root, Atom(c, "_NET_CLIENT_LIST"), XCB_ATOM_WINDOW, 4096))) {
         windows.push_back(w);
     }
-    const xcb_atom_t dock = Atom(c, "_NET_WM_WINDOW_TYPE_DOCK");
-    if (const Reply<xcb_query_tree_reply_t> tree(xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr)); tree) {
-        const xcb_window_t* children = xcb_query_tree_children(tree.get());
-        const int count = xcb_query_tree_children_length(tree.get());
-        std::vector<xcb_get_property_cookie_t> types;
-        std::vector<xcb_get_window_attributes_cookie_t> attributes;
-        for (int i = 0; i < count; ++i) {
-            types.push_back(get(children[i], Atom(c, "_NET_WM_WINDOW_TYPE"), XCB_ATOM_ATOM, 16));
-            attributes.push_back(xcb_get_window_attributes(c, children[i]));
-        }
-        for (int i = 0; i < count; ++i) {
-            const std::vector<std::uint32_t> type = Cardinals(c, types[i]);
-            xcb_generic_error_t* error = nullptr;
-            const Reply<xcb_get_window_attributes_reply_t> a(xcb_get_window_attributes_reply(c, attributes[i], &error));
-            std::free(error);
-            const bool isDock = std::find(type.begin(), type.end(), dock) != type.end();
-            if (isDock && a && a->map_state == XCB_MAP_STATE_VIEWABLE &&
-                std::find(windows.begin(), windows.end(), children[i]) == windows.end()) {
-                windows.push_back(children[i]);
-            }
-        }
+    std::vector<xcb_window_t> level = Children(c, {root});
+    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
+        level = Mapped(c, level);
+        windows.insert(windows.end(), level.begin(), level.end());
+        if (depth < 2) level = Children(c, level);
     }
+    std::sort(windows.begin(), windows.end());
+    windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
     std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
     for (const xcb_window_t w : windows) {
         cookies.emplace_back(get(w, Atom(c, "_NET_WM_STRUT_PARTIAL"), XCB_ATOM_CARDINAL, 12),
@@ -185,10 +204,18 @@ std::optional<WindowFrame> X11Frame(const QWindow& window) {
     return WindowFrame{
         LogicalPoint(screen, corner),
         QMargins(scaled(margins->left()), scaled(margins->top()), scaled(margins->right()), scaled(margins->bottom())),
-        corner};
+        corner, client.size().grownBy(*margins), *margins};
 }
 
 std::optional<QRect> X11WorkArea(const QScreen& screen) {
+    const std::optional<QRect> area = X11DeviceWorkArea(screen);
+    if (!area) return std::nullopt;
+    const QPoint topLeft = LogicalPoint(&screen, area->topLeft());
+    const QPoint bottomRight = LogicalPoint(&screen, area->topLeft() + QPoint(area->width(), area->height()));
+    return QRect(topLeft, bottomRight - QPoint(1, 1));
+}
+
+std::optional<QRect> X11DeviceWorkArea(const QScreen& screen) {
     xcb_connection_t* c = Connection();
     if (!c) return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
@@ -216,15 +243,31 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
         const QRect on = rect(perMonitor, i).intersected(device);
         if (on.width() * on.height() > area.width() * area.height()) area = on;
     }
+    // Else one area for the whole screen, weighed against the panels' struts.
+    std::optional<ScreenRect> whole;
     if (area.isEmpty()) {
         const std::vector<std::uint32_t> all = cardinals("_NET_WORKAREA");
-        if (all.size() >= 4 * (desktop + 1)) area = rect(all, 4 * desktop).intersected(device);
+        if (all.size() >= 4 * (desktop + 1)) {
+            const QRect w = rect(all, 4 * desktop);
+            whole = ScreenRect{w.x(), w.y(), w.width(), w.height()};
+        }
     }
-    // Less the docks' own struts, which some window managers leave out of
-    // the work area where a panel stands on one of several monitors.
+    // Each monitor less the struts of the panels that stand on it, which
+    // some window managers leave out of the work area.
+    std::vector<ScreenRect> monitors;
+    std::optional<std::size_t> index;
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other == &screen) index = monitors.size();
+        const QRect d = DeviceGeometry(*other);
+        monitors.push_back({d.x(), d.y(), d.width(), d.height()});
+    }
+    if (!index) {  // a screen already taken off the list
+        index = monitors.size();
+        monitors.push_back({device.x(), device.y(), device.width(), device.height()});
+    }
     const xcb_screen_t* x = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    const ScreenRect usable = UsableArea({device.x(), device.y(), device.width(), device.height()},
-                                         x->width_in_pixels, x->height_in_pixels, DockStruts(c, root));
+    const ScreenRect usable =
+        UsableAreas(monitors, x->width_in_pixels, x->height_in_pixels, PanelStruts(c, root), whole).at(*index);
     const QRect free(usable.x, usable.y, usable.width, usable.height);
     if (area.isEmpty()) {
         area = free;
@@ -232,9 +275,7 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
         area = both;
     }
     if (area.isEmpty()) return std::nullopt;
-    const QPoint topLeft = LogicalPoint(&screen, area.topLeft());
-    const QPoint bottomRight = LogicalPoint(&screen, area.topLeft() + QPoint(area.width(), area.height()));
-    return QRect(topLeft, bottomRight - QPoint(1, 1));
+    return area;
 }
 
 void X11PlaceUnmapped(const QWindow& window, QPoint deviceFrame) {

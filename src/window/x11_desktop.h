@@ -8,6 +8,7 @@
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
 #include <optional>
 #include <string>
 
@@ -17,25 +18,31 @@ class QWindow;
 namespace quarnel {
 
 // The frame's outer top-left corner and the decoration around the client
-// area, in logical pixels, and the corner in the screen's device pixels.
+// area, in logical pixels, and the same with the frame's outer size in the
+// screen's device pixels.
 struct WindowFrame {
     QPoint topLeft;
     QMargins margins;
     QPoint deviceTopLeft;
+    QSize deviceSize;
+    QMargins deviceMargins;
 };
 
 // Asked of the server at the time of the call, so that neither the timing of
 // reparenting nor that of _NET_FRAME_EXTENTS matters; nothing off X11.
 std::optional<WindowFrame> X11Frame(const QWindow& window);
 
-// The screen's room for windows, in logical pixels: the work area the
-// window manager publishes (_GTK_WORKAREAS_Dn for the current desktop where
-// it is set, else _NET_WORKAREA), less the struts of the docks and panels
-// that stand on this monitor (_NET_WM_STRUT_PARTIAL, else _NET_WM_STRUT),
-// which xfwm4 and KWin leave in it with several monitors. With several
-// monitors Qt's available geometry is the whole monitor, panels and docks
-// included. Nothing off X11.
+// The screen's room for windows, in logical pixels: the monitor less the
+// struts of the panels that stand on it (_NET_WM_STRUT_PARTIAL, else
+// _NET_WM_STRUT, of every mapped top-level window), which xfwm4, KWin and
+// icewm leave in the work area with several monitors, and less the work
+// area the window manager publishes: _GTK_WORKAREAS_Dn for the current
+// desktop where it is set, else _NET_WORKAREA, weighed against the struts
+// (UsableAreas). With several monitors Qt's available geometry is the whole
+// monitor, panels and docks included. Nothing off X11.
 std::optional<QRect> X11WorkArea(const QScreen& screen);
+// The same in the server's device pixels.
+std::optional<QRect> X11DeviceWorkArea(const QScreen& screen);
 
 // Puts the frame of a window not yet mapped at a corner in device pixels,
 // which a move in logical pixels cannot reach at a fractional scale. The

@@ -55,6 +55,13 @@ INSTANTIATE_TEST_SUITE_P(
         PlaceCase{"TitleBarUnderThePanelComesBelowIt", {100, 0}, kFluxbox, {kBelowPanel}, {100, 27}},
         PlaceCase{"TitleBarOnTheSecondScreenStays", {1500, 700}, kFluxbox, {kLeft, kRight}, {1500, 700}},
         PlaceCase{"ScreenThatIsGoneGivesWayToTheNearestOne", {3000, 300}, kFluxbox, {kLeft, kRight}, {1824 - 331, 300}},
+        // Far above, the screen beneath the place wins over one whose panel
+        // leaves its top a little nearer.
+        PlaceCase{"FarAboveComesToTheScreenBeneathWhateverItsPanel",
+                  {1200, kFarNegative},
+                  kFluxbox,
+                  {kLeft, {800, 50, 1024, 718}},
+                  {1200, 50}},
         PlaceCase{"BelowTheShorterScreenComesUpOnIt", {100, 700}, kFluxbox, {kLeft, kRight}, {100, 600 - 319}},
         PlaceCase{"WithoutKnownMarginsTheClientsTopMustShow", {100, 750}, {}, {kScreen}, {100, 768 - 298}},
         PlaceCase{"ThickDecorationCountsWhole", {kFar, kFar}, {0, 37, 0, 0}, {kScreen}, {1024 - 329, 768 - 335}},

@@ -60,7 +60,7 @@ protected:
         return atom;
     }
     void SetProperty(xcb_window_t window, const char* name, const std::vector<std::uint32_t>& values,
-                      xcb_atom_t type = XCB_ATOM_CARDINAL) const {
+                     xcb_atom_t type = XCB_ATOM_CARDINAL) const {
         xcb_change_property(c_, XCB_PROP_MODE_REPLACE, window, Atom(name), type, 32,
                             static_cast<std::uint32_t>(values.size()), values.data());
         xcb_flush(c_);
@@ -158,35 +158,38 @@ TEST_F(X11Desktop, WorkAreaOfTheCurrentDesktopOnEachMonitor) {
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 80, 1280, 1440}));
 }
 
-// Docks whose struts cover one monitor: a managed one at the bottom of the
-// right monitor, and a mapped dock the window manager does not list on the
-// left edge of the left one (the old strut, along the whole edge); an
-// unmapped dock keeps nothing. What is left is cut to the published work
-// area too.
-TEST_F(X11Desktop, DocksKeepTheirStrutsOnTheMonitorTheyCover) {
+// Panels whose struts cover one monitor: a managed one at the bottom of the
+// right monitor, and a mapped window the window manager does not list, of
+// no type and in a frame, on the left edge of the left one (the old strut,
+// along the whole edge, as icewm's taskbar has it); an unmapped one keeps
+// nothing. A single
+// work area cuts a monitor only where no other monitor's panel explains it:
+// 20 pixels off the bottom is the right monitor's panel, 100 is the window
+// manager's own.
+TEST_F(X11Desktop, PanelsKeepTheirStrutsOnTheMonitorTheyStandOn) {
     ASSERT_EQ(QGuiApplication::screens().size(), 2) << "needs the two monitors of x11_desktop_test.sh";
     const auto [left, right] = LeftAndRight();
     const auto logical = [this](const QScreen* screen, QRect device) { return LogicalOn(*screen, device); };
     const xcb_window_t panel = NewWindow(root_, {1280, 1560, 1280, 40}, 0);
     SetProperty(panel, "_NET_WM_STRUT_PARTIAL", {0, 0, 0, 40, 0, 0, 0, 0, 0, 0, 1280, 2559});
     SetProperty(root_, "_NET_CLIENT_LIST", {panel}, XCB_ATOM_WINDOW);
-    const auto dockType = [&](xcb_window_t w) {
-        SetProperty(w, "_NET_WM_WINDOW_TYPE", {Atom("_NET_WM_WINDOW_TYPE_DOCK")}, XCB_ATOM_ATOM);
-    };
-    const xcb_window_t side = NewWindow(root_, {0, 0, 50, 1600}, 0);
-    dockType(side);
+    const xcb_window_t frame = NewWindow(root_, {0, 0, 50, 1600}, 0);
+    const xcb_window_t side = NewWindow(frame, {0, 0, 50, 1600}, 0);
     SetProperty(side, "_NET_WM_STRUT", {50, 0, 0, 0});
     xcb_map_window(c_, side);
+    xcb_map_window(c_, frame);
     const xcb_window_t hidden = NewWindow(root_, {0, 0, 2560, 100}, 0);
-    dockType(hidden);
     SetProperty(hidden, "_NET_WM_STRUT", {0, 0, 100, 0});
     xcb_flush(c_);
     EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1600}));
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1560}));
     SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1580});
-    EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1580}));
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1600}));
     EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1560}));
-    for (const xcb_window_t w : {panel, side, hidden}) xcb_destroy_window(c_, w);
+    SetProperty(root_, "_NET_WORKAREA", {0, 0, 2560, 1500});
+    EXPECT_EQ(X11WorkArea(*left), logical(left, {50, 0, 1230, 1500}));
+    EXPECT_EQ(X11WorkArea(*right), logical(right, {1280, 0, 1280, 1500}));
+    for (const xcb_window_t w : {panel, frame, hidden}) xcb_destroy_window(c_, w);
     xcb_flush(c_);
 }
 
@@ -233,9 +236,10 @@ TEST_F(X11Desktop, StartupIdAndDesktopEntryOnTheWindow) {
     SetX11DesktopFile(window);
     QGuiApplication::setDesktopFileName(before);
     const auto text = [&](const char* name) {
-        auto* reply = xcb_get_property_reply(
-            c_, xcb_get_property(c_, 0, static_cast<xcb_window_t>(window.winId()), Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
-            nullptr);
+        auto* reply = xcb_get_property_reply(c_,
+                                             xcb_get_property(c_, 0, static_cast<xcb_window_t>(window.winId()),
+                                                              Atom(name), XCB_GET_PROPERTY_TYPE_ANY, 0, 256),
+                                             nullptr);
         std::string value;
         if (reply && reply->type == Atom("UTF8_STRING") && reply->format == 8) {
             value.assign(static_cast<const char*>(xcb_get_property_value(reply)),

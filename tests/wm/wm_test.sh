@@ -7,12 +7,12 @@
 # saved on closing by Off and by the window manager, start/close cycles that
 # never move it, off-screen places brought inside the work area, and closing
 # while maximised or full screen, as each window manager answers those.
-#   wm_test.sh WM path/to/quarnel [atspi|monitors|exiting]
+#   wm_test.sh WM path/to/quarnel [atspi|monitors|outputs|exiting]
 # With "atspi" every start has the accessibility bus, whose timing differs.
 # With "monitors" the screen is two RandR monitors side by side instead, and
 # the checks are those of places on them and of places at fractional scales.
 # With "outputs" the X server is Xorg's dummy driver with two real outputs
-# and a panel on one of them (tests/wm/panels.sh).
+# and panels on them (tests/wm/panels.sh).
 # With "exiting" the window manager ends while the window is open, and the
 # window is then closed and started again with none. WM "none" runs the
 # window with no window manager at all. Every window manager runs with a
@@ -117,7 +117,12 @@ EOF
             exec fluxbox -rc "$own/init"
             ;;
         mutter) exec mutter --replace --x11 ;;
-        icewm) exec icewm ;;
+        icewm)
+            # Its own taskbar, at the top.
+            mkdir -p "$HOME/.icewm"
+            printf '%s\n' ShowTaskBar=1 TaskBarAtTop=1 >"$HOME/.icewm/preferences"
+            exec icewm
+            ;;
         # These two keep their settings on a session bus.
         xfwm4)
             if [ "$mode" = outputs ]; then
@@ -142,14 +147,15 @@ root_has() { xprop -root "$1" | grep -q -- "$2"; }
 work_area() { xprop -root _NET_WORKAREA | sed 's/.*= //; s/,//g' | awk '{print $1, $2, $3, $4}'; }
 
 # frame WINDOW: the outer frame, "x y width height", from the client's
-# corner and the extents the window manager puts on it.
+# corner and size and the extents the window manager puts on it.
 frame() {
-    local extents x y
+    local extents x y w h
     extents=$(xprop -id "$1" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | tr -d ,)
     [ -n "$extents" ] || return 1
-    read -r x y < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}')
+    read -r x y w h < <(xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4}
+        /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')
     set -- $extents
-    echo "$((x - $1)) $((y - $3)) $((client_w + $1 + $2)) $((client_h + $3 + $4))"
+    echo "$((x - $1)) $((y - $3)) $((w + $1 + $2)) $((h + $3 + $4))"
 }
 # The client's corner, "x y": with no window manager, the frame itself.
 client_at() { xwininfo -id "$1" | awk '/Absolute upper-left X/ {x=$4} /Absolute upper-left Y/ {y=$4} END {print x, y}'; }
