@@ -7,7 +7,8 @@ Reads a list of mutants (tools/mutants.txt by default), copies the working
 tree as it stands (uncommitted changes too) to a scratch folder with a build
 of its own, and for each mutant alone replaces one exact text in one file,
 builds incrementally and runs the tests that can see the fault. A fault in
-the window's code (src/window, and what only it includes) is judged by
+the window's code (src/app, src/window, src/desktop, and what only they
+include) is judged by
 `ctest --preset default -E 'Stress|license'`: all but the stress walk and
 the licence check (it reads a git checkout, which the scratch copy is not),
 so with the runs of the real program under Xvfb and real window managers.
@@ -108,15 +109,16 @@ def parse_list(path):
 
 
 def window_code(root):
-    """The sources only the window runs: src/window, and every other header
-    (with its .cpp) that only window code includes, taken as far as that goes."""
+    """The sources only the window runs: src/app, src/window, src/desktop, and
+    every other header (with its .cpp) that only window code includes, taken
+    as far as that goes."""
     files = {p.relative_to(root).as_posix(): p.read_text(encoding="utf-8", errors="replace")
              for p in (root / "src").rglob("*") if p.suffix in (".h", ".cpp")}
     includers = {}
     for name, text in files.items():
         for header in INCLUDE.findall(text):
             includers.setdefault("src/" + header, set()).add(name)
-    window = {name for name in files if name.startswith("src/window/")}
+    window = {name for name in files if name.startswith(("src/app/", "src/window/", "src/desktop/"))}
     grown = True
     while grown:
         grown = False

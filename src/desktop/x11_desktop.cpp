@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/x11_desktop.h"
+#include "desktop/x11_desktop.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "controls/struts.h"
-#include "window/screen_scale.h"
-#include "window/x11_connection.h"
+#include "desktop/screen_scale.h"
+#include "desktop/x11_connection.h"
 
 namespace quarnel {
 namespace {

@@ -23,13 +23,13 @@
 #include "controls/keyboard_map.h"
 #include "controls/twips.h"
 #include "core/tokens.h"
+#include "desktop/clipboard_number.h"
+#include "desktop/x11_desktop.h"
 #include "window/accessibility.h"
-#include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
 #include "window/layout_style.h"
-#include "window/x11_desktop.h"
 
 namespace quarnel {
 namespace {

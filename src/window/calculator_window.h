@@ -13,8 +13,8 @@
 #include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
+#include "desktop/x11_clipboard.h"
 #include "window/window_placement.h"
-#include "window/x11_clipboard.h"
 
 class QCheckBox;
 class QStyle;
