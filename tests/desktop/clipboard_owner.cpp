@@ -11,6 +11,7 @@
 // Says "owning" once it holds the clipboard, and "piece" for each piece sent.
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -51,6 +52,61 @@ struct Transfer {
     bool active = false;
 };
 
+constexpr std::size_t kPiece = 65536;
+xcb_atom_t targets, utf8, incr;
+
+// Answers one request for the clipboard as the mode has it.
+void Answer(const xcb_selection_request_event_t& request, std::string_view mode, const std::string& value,
+            Transfer& transfer) {
+    if (mode == "late") {
+        const timespec late{1, 500000000};
+        nanosleep(&late, nullptr);
+    }
+    if (request.target == targets) {
+        std::vector<xcb_atom_t> list = {targets, utf8};
+        if (mode == "atoms") {
+            list.clear();
+            for (std::uint32_t i = 0; i < 1048576; ++i) list.push_back(0x10000000 + i);
+        }
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM, 32,
+                            static_cast<std::uint32_t>(list.size()), list.data());
+        Notify(request, request.property);
+    } else if (request.target == utf8 && (mode == "text" || mode == "late")) {
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, utf8, 8,
+                            static_cast<std::uint32_t>(value.size()), value.data());
+        Notify(request, request.property);
+    } else if (request.target == utf8) {
+        const std::uint32_t size = mode == "huge" ? 100000000u : static_cast<std::uint32_t>(value.size());
+        // Told of the property's deletion, which asks for each next piece.
+        const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &events);
+        xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, incr, 32, 1, &size);
+        Notify(request, request.property);
+        transfer = {request.requestor, request.property, mode == "huge" ? std::size_t{100000000} : value.size(),
+                    mode == "huge" ? std::string() : value, mode != "stalls"};
+    } else {
+        Notify(request, XCB_ATOM_NONE);
+    }
+}
+
+// Sends the transfer's next piece once the requestor has taken the last.
+void SendNextPiece(const xcb_property_notify_event_t& notify, Transfer& transfer) {
+    static const std::string ones(kPiece, '1');
+    if (!transfer.active || notify.window != transfer.requestor || notify.atom != transfer.property ||
+        notify.state != XCB_PROPERTY_DELETE) {
+        return;
+    }
+    const std::size_t n = std::min(kPiece, transfer.left);
+    const char* bytes =
+        transfer.value.empty() ? ones.data() : transfer.value.data() + transfer.value.size() - transfer.left;
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property, utf8, 8,
+                        static_cast<std::uint32_t>(n), bytes);
+    transfer.left -= n;
+    if (n == 0) transfer.active = false;  // the empty piece ends it
+    std::puts("piece");
+    std::fflush(stdout);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -63,63 +119,21 @@ int main(int argc, char** argv) {
     const xcb_window_t window = xcb_generate_id(c);
     xcb_create_window(c, XCB_COPY_FROM_PARENT, window, screen->root, 0, 0, 1, 1, 0, XCB_WINDOW_CLASS_INPUT_ONLY,
                       XCB_COPY_FROM_PARENT, 0, nullptr);
-    const xcb_atom_t clipboard = Intern("CLIPBOARD"), targets = Intern("TARGETS"), utf8 = Intern("UTF8_STRING"),
-                     incr = Intern("INCR");
+    const xcb_atom_t clipboard = Intern("CLIPBOARD");
+    targets = Intern("TARGETS");
+    utf8 = Intern("UTF8_STRING");
+    incr = Intern("INCR");
     xcb_set_selection_owner(c, window, clipboard, XCB_CURRENT_TIME);
     xcb_flush(c);
     std::puts("owning");
     std::fflush(stdout);
-    constexpr std::size_t kPiece = 65536;
-    const std::string ones(kPiece, '1');
     Transfer transfer;
     while (xcb_generic_event_t* event = xcb_wait_for_event(c)) {
         const int type = event->response_type & 0x7F;
         if (type == XCB_SELECTION_REQUEST && mode != "silent") {
-            const auto& request = *reinterpret_cast<xcb_selection_request_event_t*>(event);
-            if (mode == "late") {
-                const timespec late{1, 500000000};
-                nanosleep(&late, nullptr);
-            }
-            if (request.target == targets) {
-                std::vector<xcb_atom_t> list = {targets, utf8};
-                if (mode == "atoms") {
-                    list.clear();
-                    for (std::uint32_t i = 0; i < 1048576; ++i) list.push_back(0x10000000 + i);
-                }
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, XCB_ATOM_ATOM, 32,
-                                    static_cast<std::uint32_t>(list.size()), list.data());
-                Notify(request, request.property);
-            } else if (request.target == utf8 && (mode == "text" || mode == "late")) {
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, utf8, 8,
-                                    static_cast<std::uint32_t>(value.size()), value.data());
-                Notify(request, request.property);
-            } else if (request.target == utf8) {
-                const std::uint32_t size = mode == "huge" ? 100000000u : static_cast<std::uint32_t>(value.size());
-                // Told of the property's deletion, which asks for each next piece.
-                const std::uint32_t events = XCB_EVENT_MASK_PROPERTY_CHANGE;
-                xcb_change_window_attributes(c, request.requestor, XCB_CW_EVENT_MASK, &events);
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, request.requestor, request.property, incr, 32, 1, &size);
-                Notify(request, request.property);
-                transfer = {request.requestor, request.property, mode == "huge" ? std::size_t{100000000} : value.size(),
-                            mode == "huge" ? std::string() : value, mode != "stalls"};
-            } else {
-                Notify(request, XCB_ATOM_NONE);
-            }
+            Answer(*reinterpret_cast<xcb_selection_request_event_t*>(event), mode, value, transfer);
         } else if (type == XCB_PROPERTY_NOTIFY) {
-            const auto& notify = *reinterpret_cast<xcb_property_notify_event_t*>(event);
-            if (transfer.active && notify.window == transfer.requestor && notify.atom == transfer.property &&
-                notify.state == XCB_PROPERTY_DELETE) {
-                const std::size_t n = std::min(kPiece, transfer.left);
-                const char* bytes = transfer.value.empty()
-                                        ? ones.data()
-                                        : transfer.value.data() + transfer.value.size() - transfer.left;
-                xcb_change_property(c, XCB_PROP_MODE_REPLACE, transfer.requestor, transfer.property, utf8, 8,
-                                    static_cast<std::uint32_t>(n), bytes);
-                transfer.left -= n;
-                if (n == 0) transfer.active = false;  // the empty piece ends it
-                std::puts("piece");
-                std::fflush(stdout);
-            }
+            SendNextPiece(*reinterpret_cast<xcb_property_notify_event_t*>(event), transfer);
         }
         std::free(event);
         xcb_flush(c);
