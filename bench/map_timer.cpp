@@ -59,6 +59,61 @@ std::string Capture(Display* display, Window window, int width, int height) {
     return pixels;
 }
 
+// What the watch saw: the first top-level window mapped, when, and each
+// frame drawn in it since.
+struct Watched {
+    Window shown = 0;
+    int width = 0, height = 0;
+    double mapped = -1;
+    std::vector<Frame> frames;
+};
+
+// One event of the X server, from `start` on.
+void Record(Display* display, const XEvent& event, int damageEvent, double start, std::map<Window, Damage>& damages,
+            Watched& w) {
+    const Window root = DefaultRootWindow(display);
+    if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
+        damages[event.xcreatewindow.window] = XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
+    } else if (event.type == MapNotify && event.xmap.event == root && w.mapped < 0) {
+        w.mapped = NowMs() - start;
+        w.shown = event.xmap.window;
+        XWindowAttributes a;
+        XGetWindowAttributes(display, w.shown, &a);
+        w.width = a.width;
+        w.height = a.height;
+        // What is there already, should the first paints come before
+        // the damage object did.
+        w.frames.push_back({NowMs() - start, Capture(display, w.shown, w.width, w.height)});
+    } else if (event.type == damageEvent + XDamageNotify) {
+        const auto* notify = reinterpret_cast<const XDamageNotifyEvent*>(&event);
+        XDamageSubtract(display, notify->damage, None, None);
+        if (w.shown && notify->drawable == w.shown) {
+            const double at = NowMs() - start;
+            w.frames.push_back({at, Capture(display, w.shown, w.width, w.height)});
+        }
+    }
+}
+
+// Watches until `settle` ms after the first map; false where the child
+// ended before any window showed.
+bool Watch(Display* display, int damageEvent, pid_t child, double start, double settle, Watched& w) {
+    std::map<Window, Damage> damages;  // every new top-level window, before it can be drawn
+    const int fd = ConnectionNumber(display);
+    while (w.mapped < 0 || NowMs() - start < w.mapped + settle) {
+        if (int status = 0; w.mapped < 0 && waitpid(child, &status, WNOHANG) == child) return false;
+        if (!XPending(display)) {
+            pollfd p{fd, POLLIN, 0};
+            const int wait = w.mapped < 0 ? 1000 : static_cast<int>(start + w.mapped + settle - NowMs()) + 1;
+            poll(&p, 1, wait > 0 ? wait : 0);
+            if (!XPending(display)) continue;
+        }
+        XEvent event;
+        XNextEvent(display, &event);
+        Record(display, event, damageEvent, start, damages, w);
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,8 +133,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     XSetErrorHandler(IgnoreErrors);
-    const Window root = DefaultRootWindow(display);
-    XSelectInput(display, root, SubstructureNotifyMask);
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
     const double start = NowMs();
     const pid_t child = fork();
@@ -87,59 +141,22 @@ int main(int argc, char** argv) {
         execvp(argv[2], argv + 2);
         _exit(127);
     }
-    const double settle = std::atoi(argv[1]);
-    std::map<Window, Damage> damages;  // every new top-level window, before it can be drawn
-    Window shown = 0;
-    int width = 0, height = 0;
-    double mapped = -1;
-    std::vector<Frame> frames;
-    const int fd = ConnectionNumber(display);
-    while (mapped < 0 || NowMs() - start < mapped + settle) {
-        if (int status = 0; mapped < 0 && waitpid(child, &status, WNOHANG) == child) {
-            std::fprintf(stderr, "map_timer: %s ended before its window showed\n", argv[2]);
-            return 1;
-        }
-        if (!XPending(display)) {
-            pollfd p{fd, POLLIN, 0};
-            const int wait = mapped < 0 ? 1000 : static_cast<int>(start + mapped + settle - NowMs()) + 1;
-            poll(&p, 1, wait > 0 ? wait : 0);
-            if (!XPending(display)) continue;
-        }
-        XEvent event;
-        XNextEvent(display, &event);
-        if (event.type == CreateNotify && event.xcreatewindow.parent == root) {
-            damages[event.xcreatewindow.window] =
-                XDamageCreate(display, event.xcreatewindow.window, XDamageReportNonEmpty);
-        } else if (event.type == MapNotify && event.xmap.event == root && mapped < 0) {
-            mapped = NowMs() - start;
-            shown = event.xmap.window;
-            XWindowAttributes a;
-            XGetWindowAttributes(display, shown, &a);
-            width = a.width;
-            height = a.height;
-            // What is there already, should the first paints come before
-            // the damage object did.
-            frames.push_back({NowMs() - start, Capture(display, shown, width, height)});
-        } else if (event.type == damageEvent + XDamageNotify) {
-            const auto* notify = reinterpret_cast<const XDamageNotifyEvent*>(&event);
-            XDamageSubtract(display, notify->damage, None, None);
-            if (shown && notify->drawable == shown) {
-                const double at = NowMs() - start;
-                frames.push_back({at, Capture(display, shown, width, height)});
-            }
-        }
+    Watched w;
+    if (!Watch(display, damageEvent, child, start, std::atoi(argv[1]), w)) {
+        std::fprintf(stderr, "map_timer: %s ended before its window showed\n", argv[2]);
+        return 1;
     }
     // The complete frame: the first of the last frames that all show what
     // the settled window shows.
-    const std::string settled = Capture(display, shown, width, height);
+    const std::string settled = Capture(display, w.shown, w.width, w.height);
     double complete = -1;
-    for (auto frame = frames.rbegin(); frame != frames.rend() && frame->pixels == settled; ++frame) {
+    for (auto frame = w.frames.rbegin(); frame != w.frames.rend() && frame->pixels == settled; ++frame) {
         complete = frame->at;
     }
     const long rss = ResidentKiB(child);
     kill(child, SIGTERM);
     waitpid(child, nullptr, 0);
-    std::printf("%.1f %.1f %ld\n", mapped, complete, rss);
+    std::printf("%.1f %.1f %ld\n", w.mapped, complete, rss);
     XCloseDisplay(display);
     return 0;
 }

@@ -7,7 +7,8 @@ Reads a list of mutants (tools/mutants.txt by default), copies the working
 tree as it stands (uncommitted changes too) to a scratch folder with a build
 of its own, and for each mutant alone replaces one exact text in one file,
 builds incrementally and runs the tests that can see the fault. A fault in
-the window's code (src/window, and what only it includes) is judged by
+the window's code (src/app, src/window, src/desktop, and what only they
+include) is judged by
 `ctest --preset default -E 'Stress|license'`: all but the stress walk and
 the licence check (it reads a git checkout, which the scratch copy is not),
 so with the runs of the real program under Xvfb and real window managers.
@@ -108,15 +109,16 @@ def parse_list(path):
 
 
 def window_code(root):
-    """The sources only the window runs: src/window, and every other header
-    (with its .cpp) that only window code includes, taken as far as that goes."""
+    """The sources only the window runs: src/app, src/window, src/desktop, and
+    every other header (with its .cpp) that only window code includes, taken
+    as far as that goes."""
     files = {p.relative_to(root).as_posix(): p.read_text(encoding="utf-8", errors="replace")
              for p in (root / "src").rglob("*") if p.suffix in (".h", ".cpp")}
     includers = {}
     for name, text in files.items():
         for header in INCLUDE.findall(text):
             includers.setdefault("src/" + header, set()).add(name)
-    window = {name for name in files if name.startswith("src/window/")}
+    window = {name for name in files if name.startswith(("src/app/", "src/window/", "src/desktop/"))}
     grown = True
     while grown:
         grown = False
@@ -246,7 +248,7 @@ def markdown(results):
     return "\n".join(rows) + "\n"
 
 
-def main():
+def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--list", default=str(ROOT / "tools" / "mutants.txt"), help="the mutant list")
     parser.add_argument("--scratch", help="scratch folder to keep and reuse (default: a temporary one)")
@@ -255,29 +257,26 @@ def main():
     parser.add_argument("--markdown", help="also write the results as a Markdown table to this file")
     parser.add_argument("--check", action="store_true", help="only check that every text applies, build nothing")
     parser.add_argument("names", nargs="*", help="run only these mutants")
-    args = parser.parse_args()
+    return parser.parse_args()
 
-    mutants = parse_list(args.list)
-    if args.names:
-        unknown = set(args.names) - {m.name for m in mutants}
-        if unknown:
-            sys.exit(f"no such mutant: {', '.join(sorted(unknown))}")
-        mutants = [m for m in mutants if m.name in args.names]
-    window = window_code(ROOT)
-    whole = [m for m in mutants if m.file in window]
 
-    if args.check:
-        bad = 0
-        for m in mutants:
-            path = ROOT / m.file
-            count = path.read_text(encoding="utf-8").count(m.find) if path.is_file() else 0
-            if count != 1:
-                bad += 1
-                print(f"[not applied] {m.name} ({m.file}) text found {count} times")
-        print(f"mutants: {len(mutants)} ({len(whole)} in the window's code, judged by the whole suite), "
-              f"not applied: {bad}")
-        return 2 if bad else 0
+def check_texts(mutants, whole):
+    """Whether every mutant's text is found once in its file, building nothing."""
+    bad = 0
+    for m in mutants:
+        path = ROOT / m.file
+        count = path.read_text(encoding="utf-8").count(m.find) if path.is_file() else 0
+        if count != 1:
+            bad += 1
+            print(f"[not applied] {m.name} ({m.file}) text found {count} times")
+    print(f"mutants: {len(mutants)} ({len(whole)} in the window's code, judged by the whole suite), "
+          f"not applied: {bad}")
+    return 2 if bad else 0
 
+
+def run_pass(args, mutants, window, whole):
+    """Each mutant alone in a scratch copy: its results, or None where the
+    unchanged tree already fails."""
     scratch = Path(args.scratch).resolve() if args.scratch else Path(tempfile.mkdtemp(prefix="quarnel-mutants-"))
     scratch.mkdir(parents=True, exist_ok=True)
     try:
@@ -291,7 +290,7 @@ def main():
             if status != 0:
                 print(output[-4000:])
                 print(f"the unchanged tree fails to {step}: fix that first")
-                return 3
+                return None
         print("the unchanged tree builds and passes its tests", flush=True)
 
         results = []
@@ -303,10 +302,14 @@ def main():
                 verdict += ", listed as equivalent"
             shown = ", ".join(o.failed[:3]) + (f" and {len(o.failed) - 3} more" if len(o.failed) > 3 else "")
             print(f"[{verdict}] {m.name} ({m.file}) {o.detail} {shown} [{o.seconds:.0f} s]".rstrip(), flush=True)
+        return results
     finally:
         if not args.scratch:
             shutil.rmtree(scratch, ignore_errors=True)
 
+
+def report(results, markdown_file):
+    """Prints the tally and returns the exit status."""
     caught = sum(o.verdict == "caught" for m, o in results)
     by_build = sum(o.detail == "by the build" for m, o in results)
     equivalent = sum(o.verdict == "survived" and bool(m.equivalent) for m, o in results)
@@ -315,8 +318,8 @@ def main():
     wrongly_equivalent = [m.name for m, o in results if o.verdict == "caught" and m.equivalent]
     print(f"mutants: {len(results)}, caught: {caught} ({by_build} by the build), survived: {len(survived)}, "
           f"equivalent: {equivalent}, not applied: {len(not_applied)}")
-    if args.markdown:
-        Path(args.markdown).write_text(markdown(results), encoding="utf-8")
+    if markdown_file:
+        Path(markdown_file).write_text(markdown(results), encoding="utf-8")
     if survived:
         print("survived: " + ", ".join(survived))
         return 1
@@ -327,6 +330,24 @@ def main():
             print("caught although listed as equivalent: " + ", ".join(wrongly_equivalent))
         return 2
     return 0
+
+
+def main():
+    args = arguments()
+    mutants = parse_list(args.list)
+    if args.names:
+        unknown = set(args.names) - {m.name for m in mutants}
+        if unknown:
+            sys.exit(f"no such mutant: {', '.join(sorted(unknown))}")
+        mutants = [m for m in mutants if m.name in args.names]
+    window = window_code(ROOT)
+    whole = [m for m in mutants if m.file in window]
+    if args.check:
+        return check_texts(mutants, whole)
+    results = run_pass(args, mutants, window, whole)
+    if results is None:
+        return 3
+    return report(results, args.markdown)
 
 
 if __name__ == "__main__":

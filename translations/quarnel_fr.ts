@@ -490,11 +490,11 @@
     </message>
     <message>
         <source>lines were left out here: standard error was not being read</source>
-        <translation>des lignes ont été omises ici : la sortie d’erreur standard n’était pas lue</translation>
+        <translation>des lignes ont été omises ici&#xa0;: la sortie d’erreur standard n’était pas lue</translation>
     </message>
     <message>
         <source>%1 is left out: only numbers from 1/64 to 64 times the normal scale are taken</source>
-        <translation>la variable %1 est ignorée : seules les valeurs de 1/64 à 64 fois l’échelle normale sont acceptées</translation>
+        <translation>la variable %1 est ignorée&#xa0;: seules les valeurs de 1/64 à 64 fois l’échelle normale sont acceptées</translation>
     </message>
 </context>
 </TS>

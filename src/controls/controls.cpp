@@ -17,85 +17,85 @@ constexpr int kButtonWidth = 615;
 constexpr int kButtonHeight = 495;
 
 constexpr Control Button(std::string_view name, std::string_view spoken, std::string_view caption, int column, int row,
-                         int tab, ClickAction click, FontSpec font = kTerminalFont) {
+                         ClickAction click, FontSpec font = kTerminalFont) {
     return {name,         spoken,       ControlKind::PushButton, caption, font, kColumnLeft[column],
-            kRowTop[row], kButtonWidth, kButtonHeight,           tab,     click};
+            kRowTop[row], kButtonWidth, kButtonHeight,           click};
 }
 
 constexpr Control Mode(std::string_view name, std::string_view spoken, ControlKind kind, std::string_view caption,
-                       int left, int tab, ModeAction click) {
-    return {name, spoken, kind, caption, kTerminalFont, left, 480, 1095, 375, tab, nullptr, click};
+                       int left, ModeAction click) {
+    return {name, spoken, kind, caption, kTerminalFont, left, 480, 1095, 375, nullptr, click};
 }
 
 using namespace tokens;
 using C = Calculator;
 
-// One row a control, in tab order. The spoken names are marked for
-// translation; a digit is its own name in every language.
+// One row a control, in the order Tab visits them. The spoken names are
+// marked for translation; a digit is its own name in every language.
 // clang-format off
 constexpr std::array<Control, 48> kControls{{
-    Button("COff", QT_TRANSLATE_NOOP("Control", "off"), "Off", 6, 0, 0, nullptr),
-    Button("CAdd", QT_TRANSLATE_NOOP("Control", "plus"), "+", 5, 4, 1, [](C& c) { c.Calculate(kAdd); }),
-    Button("CSubstract", QT_TRANSLATE_NOOP("Control", "minus"), "-", 6, 4, 2, [](C& c) { c.Calculate(kSubtract); }),
-    Button("CMultiply", QT_TRANSLATE_NOOP("Control", "times"), "*", 5, 3, 3, [](C& c) { c.Calculate(kMultiply); }),
-    Button("CDivide", QT_TRANSLATE_NOOP("Control", "divide"), kDivide, 6, 3, 4, [](C& c) { c.Calculate(kDivide); }),
-    Button("CEqual", QT_TRANSLATE_NOOP("Control", "equals"), "=", 6, 5, 5, [](C& c) { c.Calculate(kEqual); }),
-    Button("C0", "0", "0", 1, 5, 6, [](C& c) { c.Paste("0"); }),
-    Button("C1", "1", "1", 1, 4, 7, [](C& c) { c.Paste("1"); }),
-    Button("C2", "2", "2", 2, 4, 8, [](C& c) { c.Paste("2"); }),
-    Button("C3", "3", "3", 3, 4, 9, [](C& c) { c.Paste("3"); }),
-    Button("C4", "4", "4", 1, 3, 10, [](C& c) { c.Paste("4"); }),
-    Button("C5", "5", "5", 2, 3, 11, [](C& c) { c.Paste("5"); }),
-    Button("C6", "6", "6", 3, 3, 12, [](C& c) { c.Paste("6"); }),
-    Button("C7", "7", "7", 1, 2, 13, [](C& c) { c.Paste("7"); }),
-    Button("C8", "8", "8", 2, 2, 14, [](C& c) { c.Paste("8"); }),
-    Button("C9", "9", "9", 3, 2, 15, [](C& c) { c.Paste("9"); }),
-    Button("CDot", QT_TRANSLATE_NOOP("Control", "point"), ".", 2, 5, 16, [](C& c) { c.Paste("."); }),
-    Button("CSine", QT_TRANSLATE_NOOP("Control", "sine"), "sin", 4, 2, 17, [](C& c) { c.ArmSine(); }),
-    Button("CCosine", QT_TRANSLATE_NOOP("Control", "cosine"), "cos", 4, 3, 18, [](C& c) { c.ArmCosine(); }),
-    Button("CTangen", QT_TRANSLATE_NOOP("Control", "tangent"), "tan", 4, 4, 19, [](C& c) { c.ArmTangent(); }),
+    Button("COff", QT_TRANSLATE_NOOP("Control", "off"), "Off", 6, 0, nullptr),
+    Button("CAdd", QT_TRANSLATE_NOOP("Control", "plus"), "+", 5, 4, [](C& c) { c.Calculate(kAdd); }),
+    Button("CSubstract", QT_TRANSLATE_NOOP("Control", "minus"), "-", 6, 4, [](C& c) { c.Calculate(kSubtract); }),
+    Button("CMultiply", QT_TRANSLATE_NOOP("Control", "times"), "*", 5, 3, [](C& c) { c.Calculate(kMultiply); }),
+    Button("CDivide", QT_TRANSLATE_NOOP("Control", "divide"), kDivide, 6, 3, [](C& c) { c.Calculate(kDivide); }),
+    Button("CEqual", QT_TRANSLATE_NOOP("Control", "equals"), "=", 6, 5, [](C& c) { c.Calculate(kEqual); }),
+    Button("C0", "0", "0", 1, 5, [](C& c) { c.Paste("0"); }),
+    Button("C1", "1", "1", 1, 4, [](C& c) { c.Paste("1"); }),
+    Button("C2", "2", "2", 2, 4, [](C& c) { c.Paste("2"); }),
+    Button("C3", "3", "3", 3, 4, [](C& c) { c.Paste("3"); }),
+    Button("C4", "4", "4", 1, 3, [](C& c) { c.Paste("4"); }),
+    Button("C5", "5", "5", 2, 3, [](C& c) { c.Paste("5"); }),
+    Button("C6", "6", "6", 3, 3, [](C& c) { c.Paste("6"); }),
+    Button("C7", "7", "7", 1, 2, [](C& c) { c.Paste("7"); }),
+    Button("C8", "8", "8", 2, 2, [](C& c) { c.Paste("8"); }),
+    Button("C9", "9", "9", 3, 2, [](C& c) { c.Paste("9"); }),
+    Button("CDot", QT_TRANSLATE_NOOP("Control", "point"), ".", 2, 5, [](C& c) { c.Paste("."); }),
+    Button("CSine", QT_TRANSLATE_NOOP("Control", "sine"), "sin", 4, 2, [](C& c) { c.ArmSine(); }),
+    Button("CCosine", QT_TRANSLATE_NOOP("Control", "cosine"), "cos", 4, 3, [](C& c) { c.ArmCosine(); }),
+    Button("CTangen", QT_TRANSLATE_NOOP("Control", "tangent"), "tan", 4, 4, [](C& c) { c.ArmTangent(); }),
     //: The logarithm to base 10, beside the natural one.
-    Button("CLog", QT_TRANSLATE_NOOP("Control", "log"), "log", 0, 1, 20, [](C& c) { c.Calculate(kLog); }),
+    Button("CLog", QT_TRANSLATE_NOOP("Control", "log"), "log", 0, 1, [](C& c) { c.Calculate(kLog); }),
     Button("CNaturalLog", QT_TRANSLATE_NOOP("Control", "natural log"),
-        "ln", 2, 1, 21, [](C& c) { c.Calculate(kNaturalLog); }),
-    Button("CPercentage", QT_TRANSLATE_NOOP("Control", "percent"), "%", 5, 5, 22, [](C& c) { c.Calculate(kPercent); }),
-    Button("CRoot", QT_TRANSLATE_NOOP("Control", "square root"), "\xFB", 0, 2, 23, [](C& c) { c.Calculate(kRoot); }),
-    Button("CPi", QT_TRANSLATE_NOOP("Control", "pi"), "p", 3, 5, 24, [](C& c) { c.EnterPi(); }, kSymbolFont),
-    Button("CSquare", QT_TRANSLATE_NOOP("Control", "x squared"), "x\xFD", 5, 1, 25, [](C& c) { c.ApplySquare(); }),
-    Button("CPower", QT_TRANSLATE_NOOP("Control", "x to the power n"), kPower, 6, 1, 26, [](C& c) { c.ArmPower(); }),
-    Button("CFactorial", QT_TRANSLATE_NOOP("Control", "factorial"), "x!", 5, 0, 27, [](C& c) { c.ApplyFactorial(); }),
+        "ln", 2, 1, [](C& c) { c.Calculate(kNaturalLog); }),
+    Button("CPercentage", QT_TRANSLATE_NOOP("Control", "percent"), "%", 5, 5, [](C& c) { c.Calculate(kPercent); }),
+    Button("CRoot", QT_TRANSLATE_NOOP("Control", "square root"), "\xFB", 0, 2, [](C& c) { c.Calculate(kRoot); }),
+    Button("CPi", QT_TRANSLATE_NOOP("Control", "pi"), "p", 3, 5, [](C& c) { c.EnterPi(); }, kSymbolFont),
+    Button("CSquare", QT_TRANSLATE_NOOP("Control", "x squared"), "x\xFD", 5, 1, [](C& c) { c.ApplySquare(); }),
+    Button("CPower", QT_TRANSLATE_NOOP("Control", "x to the power n"), kPower, 6, 1, [](C& c) { c.ArmPower(); }),
+    Button("CFactorial", QT_TRANSLATE_NOOP("Control", "factorial"), "x!", 5, 0, [](C& c) { c.ApplyFactorial(); }),
     Button("CSign", QT_TRANSLATE_NOOP("Control", "change sign"),
-        "+/-", 0, 3, 28, [](C& c) { c.ToggleSign(); }, kWindowFont),
+        "+/-", 0, 3, [](C& c) { c.ToggleSign(); }, kWindowFont),
     Button("CBack", QT_TRANSLATE_NOOP("Control", "backspace"),
-        "4", 0, 4, 29, [](C& c) { c.EraseLast(); }, kMarlettFont),
-    Button("CClear", QT_TRANSLATE_NOOP("Control", "clear entry"), "C", 5, 2, 30, [](C& c) { c.ClearEntry(); }),
-    Button("CClearAll", QT_TRANSLATE_NOOP("Control", "all clear"), "AC", 6, 2, 31, [](C& c) { c.ClearAll(); }),
-    {"LOut", "display", ControlKind::Label, "0", kTerminalFont, 720, 0, 4215, 375, 32},
-    {"LOperator", "operator", ControlKind::Label, "", kTerminalFont, 0, 0, 735, 375, 33},
+        "4", 0, 4, [](C& c) { c.EraseLast(); }, kMarlettFont),
+    Button("CClear", QT_TRANSLATE_NOOP("Control", "clear entry"), "C", 5, 2, [](C& c) { c.ClearEntry(); }),
+    Button("CClearAll", QT_TRANSLATE_NOOP("Control", "all clear"), "AC", 6, 2, [](C& c) { c.ClearAll(); }),
+    {"LOut", "display", ControlKind::Label, "0", kTerminalFont, 720, 0, 4215, 375},
+    {"LOperator", "operator", ControlKind::Label, "", kTerminalFont, 0, 0, 735, 375},
     Button("CAntiNaturalLog", QT_TRANSLATE_NOOP("Control", "e to the power n"),
-        kExponential, 3, 1, 34, [](C& c) { c.Calculate(kExponential); }),
+        kExponential, 3, 1, [](C& c) { c.Calculate(kExponential); }),
     Button("CAntiLog", QT_TRANSLATE_NOOP("Control", "10 to the power n"),
-        kPowerOfTen, 1, 1, 35, [](C& c) { c.Calculate(kPowerOfTen); }),
-    Button("CRandom", QT_TRANSLATE_NOOP("Control", "random number"), "RAN", 4, 5, 36, [](C& c) { c.EnterRandom(); }),
+        kPowerOfTen, 1, 1, [](C& c) { c.Calculate(kPowerOfTen); }),
+    Button("CRandom", QT_TRANSLATE_NOOP("Control", "random number"), "RAN", 4, 5, [](C& c) { c.EnterRandom(); }),
     Mode("ODegree", QT_TRANSLATE_NOOP("Control", "degrees"),
-        ControlKind::OptionButton, "Deg", 120, 37, ModeAction::SelectDegree),
+        ControlKind::OptionButton, "Deg", 120, ModeAction::SelectDegree),
     Mode("ORadian", QT_TRANSLATE_NOOP("Control", "radians"),
-        ControlKind::OptionButton, "Rad", 1320, 38, ModeAction::SelectRadian),
+        ControlKind::OptionButton, "Rad", 1320, ModeAction::SelectRadian),
     Mode("OInverse", QT_TRANSLATE_NOOP("Control", "inverse"),
-        ControlKind::CheckBox, "Inv", 2520, 39, ModeAction::ToggleInverse),
-    Button("CExponent", QT_TRANSLATE_NOOP("Control", "exponent"), "EXP", 0, 5, 40, [](C& c) { c.StartExponent(); }),
+        ControlKind::CheckBox, "Inv", 2520, ModeAction::ToggleInverse),
+    Button("CExponent", QT_TRANSLATE_NOOP("Control", "exponent"), "EXP", 0, 5, [](C& c) { c.StartExponent(); }),
     Button("COneDivide", QT_TRANSLATE_NOOP("Control", "reciprocal"),
-        "1/x", 4, 1, 41, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
+        "1/x", 4, 1, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
     Button("CAbsolute", QT_TRANSLATE_NOOP("Control", "absolute value"),
-        kAbsolute, 4, 0, 42, [](C& c) { c.Calculate(kAbsolute); }),
+        kAbsolute, 4, 0, [](C& c) { c.Calculate(kAbsolute); }),
     // Bare, "or" and "not" would sound like a word of the sentence around them.
     Button("CXOR", QT_TRANSLATE_NOOP("Control", "bitwise exclusive or"),
-        "XOR", 3, 0, 43, [](C& c) { c.Calculate(kXor); }),
-    Button("COR", QT_TRANSLATE_NOOP("Control", "bitwise or"), "OR", 2, 0, 44, [](C& c) { c.Calculate(kOr); }),
-    Button("CAND", QT_TRANSLATE_NOOP("Control", "bitwise and"), "AND", 1, 0, 45, [](C& c) { c.Calculate(kAnd); }),
-    Button("CNOT", QT_TRANSLATE_NOOP("Control", "bitwise not"), "NOT", 0, 0, 46, [](C& c) { c.Calculate(kNot); }),
+        "XOR", 3, 0, [](C& c) { c.Calculate(kXor); }),
+    Button("COR", QT_TRANSLATE_NOOP("Control", "bitwise or"), "OR", 2, 0, [](C& c) { c.Calculate(kOr); }),
+    Button("CAND", QT_TRANSLATE_NOOP("Control", "bitwise and"), "AND", 1, 0, [](C& c) { c.Calculate(kAnd); }),
+    Button("CNOT", QT_TRANSLATE_NOOP("Control", "bitwise not"), "NOT", 0, 0, [](C& c) { c.Calculate(kNot); }),
     Mode("OHyperbolic", QT_TRANSLATE_NOOP("Control", "hyperbolic"),
-        ControlKind::CheckBox, "Hyp", 3720, 47, ModeAction::ToggleHyperbolic),
+        ControlKind::CheckBox, "Hyp", 3720, ModeAction::ToggleHyperbolic),
 }};
 // clang-format on
 

@@ -13,13 +13,11 @@ namespace quarnel {
 class Calculator;
 
 enum class ControlKind { PushButton, CheckBox, OptionButton, Label };
-enum class Charset { Ansi, Oem, Symbol };
 
 struct FontSpec {
     std::string_view name;
     double points;
     int weight;  // 400 is normal
-    Charset charset;
 };
 
 using ClickAction = void (*)(Calculator&);
@@ -36,7 +34,6 @@ struct Control {
     std::string_view caption;  // code page bytes, drawn through the font
     FontSpec font;
     int left, top, width, height;  // twips
-    int tabIndex;
     // The push button's Click; COff has none, because closing the window is
     // its owner's business.
     ClickAction click = nullptr;
@@ -50,12 +47,12 @@ constexpr int kClientHeight = 4470;
 constexpr int kDesignLeft = 1035;
 constexpr int kDesignTop = 360;
 
-constexpr FontSpec kTerminalFont{"Terminal", 13.5, 400, Charset::Oem};
-constexpr FontSpec kWindowFont{"MS Sans Serif", 13.5, 400, Charset::Ansi};
-constexpr FontSpec kMarlettFont{"Marlett", 18, 500, Charset::Symbol};
-constexpr FontSpec kSymbolFont{"Symbol", 14.25, 400, Charset::Symbol};
+constexpr FontSpec kTerminalFont{"Terminal", 13.5, 400};
+constexpr FontSpec kWindowFont{"MS Sans Serif", 13.5, 400};
+constexpr FontSpec kMarlettFont{"Marlett", 18, 500};
+constexpr FontSpec kSymbolFont{"Symbol", 14.25, 400};
 
-// In tab order.
+// In the order Tab visits them.
 std::span<const Control> Controls();
 const Control* FindControl(std::string_view name);
 inline bool ClosesWindow(const Control& control) {

@@ -23,13 +23,13 @@
 #include "controls/keyboard_map.h"
 #include "controls/twips.h"
 #include "core/tokens.h"
+#include "desktop/clipboard_number.h"
+#include "desktop/x11_desktop.h"
 #include "window/accessibility.h"
-#include "window/clipboard_number.h"
 #include "window/glyph_fonts.h"
 #include "window/input_deferral.h"
 #include "window/key_input.h"
 #include "window/layout_style.h"
-#include "window/x11_desktop.h"
 
 namespace quarnel {
 namespace {
@@ -136,57 +136,8 @@ void CalculatorWindow::BuildControls() {
     keys_ = new KeyInput(this, calculator_, [this] { PopUpActionsMenu(*display_); });
     QWidget* previous = nullptr;
     for (const Control& c : Controls()) {
-        QWidget* widget = nullptr;
         // The named font and glyphs until ChooseGlyphs has looked them up.
-        const QString caption = Glyphs(c.caption, c.font.name);
-        switch (c.kind) {
-            case ControlKind::PushButton: {
-                auto* button = new KeyButton(screenReader_->keypad(), *keys_);
-                button->setText(caption);
-                button->setAutoDefault(false);
-                button->setToolTip(ToolTip(c));
-                if (ClosesWindow(c)) {
-                    connect(button, &QPushButton::clicked, this, &QWidget::close);
-                } else {
-                    connect(button, &QPushButton::clicked, this, [this, click = c.click] { click(calculator_); });
-                }
-                widget = button;
-                break;
-            }
-            case ControlKind::CheckBox: {
-                auto* box = new QCheckBox(caption, this);
-                box->setStyle(modeStyle_.get());
-                (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
-                widget = box;
-                break;
-            }
-            case ControlKind::OptionButton: {
-                auto* option = new QRadioButton(caption, this);
-                option->setStyle(modeStyle_.get());
-                (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
-                widget = option;
-                break;
-            }
-            case ControlKind::Label: {
-                auto* label = new QLabel(caption, this);
-                label->setFrameStyle(QFrame::Box | QFrame::Plain);
-                label->setLineWidth(1);
-                label->setAutoFillBackground(true);
-                QPalette palette = label->palette();
-                const bool isDisplay = c.name == "LOut";
-                palette.setColor(QPalette::Window, isDisplay ? QColor(255, 255, 128) : QColor(192, 192, 192));
-                palette.setColor(QPalette::WindowText, Qt::black);
-                label->setPalette(palette);
-                label->setAlignment(isDisplay ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
-                // A screen reader hears the label's text as its name.
-                label->setAccessibleDescription(
-                    isDisplay ? QCoreApplication::translate("CalculatorWindow", "calculator display")
-                              : QCoreApplication::translate("CalculatorWindow", "operator"));
-                (isDisplay ? display_ : operatorLabel_) = label;
-                widget = label;
-                break;
-            }
-        }
+        QWidget* widget = BuildControl(c, Glyphs(c.caption, c.font.name));
         widget->setObjectName(ToQString(c.name));
         if (c.kind != ControlKind::Label) {
             widget->setAccessibleName(SpokenName(c));
@@ -204,6 +155,60 @@ void CalculatorWindow::BuildControls() {
     degree_->setChecked(true);
     // The display sits above the operator label where their borders overlap.
     display_->raise();
+    AddDisplayActions();
+}
+
+QWidget* CalculatorWindow::BuildControl(const Control& c, const QString& caption) {
+    switch (c.kind) {
+        case ControlKind::PushButton: {
+            auto* button = new KeyButton(screenReader_->keypad(), *keys_);
+            button->setText(caption);
+            button->setAutoDefault(false);
+            button->setToolTip(ToolTip(c));
+            if (ClosesWindow(c)) {
+                connect(button, &QPushButton::clicked, this, &QWidget::close);
+            } else {
+                connect(button, &QPushButton::clicked, this, [this, click = c.click] { click(calculator_); });
+            }
+            return button;
+        }
+        case ControlKind::CheckBox: {
+            auto* box = new QCheckBox(caption, this);
+            box->setStyle(modeStyle_.get());
+            (c.mode == ModeAction::ToggleInverse ? inverse_ : hyperbolic_) = box;
+            return box;
+        }
+        case ControlKind::OptionButton: {
+            auto* option = new QRadioButton(caption, this);
+            option->setStyle(modeStyle_.get());
+            (c.mode == ModeAction::SelectDegree ? degree_ : radian_) = option;
+            return option;
+        }
+        case ControlKind::Label: return BuildLabel(c, caption);
+    }
+    return nullptr;
+}
+
+QLabel* CalculatorWindow::BuildLabel(const Control& c, const QString& caption) {
+    auto* label = new QLabel(caption, this);
+    label->setFrameStyle(QFrame::Box | QFrame::Plain);
+    label->setLineWidth(1);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    const bool isDisplay = c.name == "LOut";
+    palette.setColor(QPalette::Window, isDisplay ? QColor(255, 255, 128) : QColor(192, 192, 192));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    label->setPalette(palette);
+    label->setAlignment(isDisplay ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+    // A screen reader hears the label's text as its name.
+    label->setAccessibleDescription(isDisplay ? QCoreApplication::translate("CalculatorWindow", "calculator display")
+                                              : QCoreApplication::translate("CalculatorWindow", "operator"));
+    (isDisplay ? display_ : operatorLabel_) = label;
+    return label;
+}
+
+// Copy and Paste on the display's own menu.
+void CalculatorWindow::AddDisplayActions() {
     auto* copy = new QAction(QCoreApplication::translate("CalculatorWindow", "Copy"), display_);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);  // Ctrl+C itself goes through the key filter

@@ -13,8 +13,8 @@
 #include "controls/position_file.h"
 #include "core/calculator.h"
 #include "core/host.h"
+#include "desktop/x11_clipboard.h"
 #include "window/window_placement.h"
-#include "window/x11_clipboard.h"
 
 class QCheckBox;
 class QStyle;
@@ -23,6 +23,7 @@ class QRadioButton;
 
 namespace quarnel {
 
+struct Control;
 class ScreenReaderView;
 class KeyInput;
 
@@ -74,6 +75,10 @@ private:
     };
 
     void BuildControls();
+    // One control's widget, of its kind, before what every control sets.
+    QWidget* BuildControl(const Control& c, const QString& caption);
+    QLabel* BuildLabel(const Control& c, const QString& caption);
+    void AddDisplayActions();
     // The client area's fixed size, its size hints set again for the screen
     // the window stands on.
     void KeepFixedSize();

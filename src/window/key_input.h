@@ -14,7 +14,7 @@
 #include <functional>
 #include <optional>
 
-#include "window/layout_keys.h"
+#include "desktop/layout_keys.h"
 
 class QInputMethodEvent;
 class QKeyEvent;

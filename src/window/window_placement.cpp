@@ -16,8 +16,8 @@
 #include "controls/controls.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
-#include "window/screen_scale.h"
-#include "window/x11_desktop.h"
+#include "desktop/screen_scale.h"
+#include "desktop/x11_desktop.h"
 
 namespace quarnel {
 namespace {

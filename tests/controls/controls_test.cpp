@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 #include <utility>
 
 #include "controls/keyboard_map.h"
@@ -12,14 +13,17 @@
 namespace quarnel {
 namespace {
 
-TEST(ControlsTable, HoldsFortyEightControlsWithEveryTabIndexOnce) {
+// The window's Tab visits the controls in the table's order, the labels
+// and the unselected option button passed over.
+TEST(ControlsTable, HoldsFortyEightControlsInTheOrderTabVisitsThem) {
     const auto controls = Controls();
     ASSERT_EQ(controls.size(), 48u);
-    std::set<int> tabs;
+    std::string order;
     std::set<std::string_view> names;
     int pushButtons = 0;
     for (const Control& c : controls) {
-        tabs.insert(c.tabIndex);
+        if (!order.empty()) order += ' ';
+        order += c.name;
         names.insert(c.name);
         if (c.kind == ControlKind::PushButton) {
             ++pushButtons;
@@ -30,9 +34,11 @@ TEST(ControlsTable, HoldsFortyEightControlsWithEveryTabIndexOnce) {
     }
     EXPECT_EQ(pushButtons, 42);
     EXPECT_EQ(names.size(), 48u);
-    EXPECT_EQ(tabs.size(), 48u);
-    EXPECT_EQ(*tabs.begin(), 0);
-    EXPECT_EQ(*tabs.rbegin(), 47);
+    EXPECT_EQ(order,
+              "COff CAdd CSubstract CMultiply CDivide CEqual C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CDot "
+              "CSine CCosine CTangen CLog CNaturalLog CPercentage CRoot CPi CSquare CPower CFactorial "
+              "CSign CBack CClear CClearAll LOut LOperator CAntiNaturalLog CAntiLog CRandom ODegree ORadian OInverse "
+              "CExponent COneDivide CAbsolute CXOR COR CAND CNOT OHyperbolic");
 }
 
 TEST(ControlsTable, EveryControlLiesInsideTheClientAreaAndNoTwoButtonsShareACell) {

@@ -162,6 +162,20 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
     }
 }
 
+// A hard link at `link` to `target`, made as nobody in a sticky folder open
+// to all where the test runs as root, else by the user.
+bool LinkAsNobody(const std::string& target, const fs::path& folder, const std::string& link) {
+    if (::geteuid() != 0) return ::link(target.c_str(), link.c_str()) == 0;
+    fs::permissions(folder, fs::perms::all | fs::perms::sticky_bit);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        const bool made = ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::link(target.c_str(), link.c_str()) == 0;
+        ::_exit(made ? 0 : 1);
+    }
+    int status = 0;
+    return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 // Whose the file is and how many names it has: only the user's own file
 // under this one name places the window or takes its place. Another user
 // may plant a hard link to a file of the user's that they may write (the
@@ -170,18 +184,7 @@ TEST_F(PositionFile, OnlyARegularFileIsReadOrWritten) {
 TEST_F(PositionFile, OnlyTheUsersOwnFileUnderOneNameIsReadOrWritten) {
     const std::string victim = (dir_ / "victim").string();
     const std::string kept = "12345678tail";
-    const auto linkAsNobody = [&] {
-        if (::geteuid() != 0) return ::link(victim.c_str(), path_.c_str()) == 0;
-        fs::permissions(dir_, fs::perms::all | fs::perms::sticky_bit);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            const bool made =
-                ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 && ::link(victim.c_str(), path_.c_str()) == 0;
-            ::_exit(made ? 0 : 1);
-        }
-        int status = 0;
-        return ::waitpid(pid, &status, 0) == pid && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    };
+    const auto linkAsNobody = [&] { return LinkAsNobody(victim, dir_, path_); };
     const auto othersFile = [&](fs::perms mode) {
         WriteAt(path_, kept);
         fs::permissions(path_, mode);

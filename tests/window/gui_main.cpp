@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
+#include "app/process_end.h"
 #include "locale_check.h"
 #include "window/glyph_fonts.h"
-#include "window/process_end.h"
 #include "window/translations.h"
 
 int main(int argc, char** argv) {

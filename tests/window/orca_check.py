@@ -376,7 +376,8 @@ def step(report, name, send, last):
     return lines
 
 
-def main():
+def start_desktop():
+    """The accessibility bus, openbox managing windows, and speech-dispatcher."""
     write_orca_settings()
     start(["/usr/libexec/at-spi-bus-launcher", "--launch-immediately"])
     start(["openbox", "--config-file", os.path.join(work, "openbox.xml")],
@@ -391,9 +392,11 @@ def main():
     start(["speech-dispatcher", "--run-single", "--config-dir", os.path.join(work, "speechd"), "--timeout", "0",
            "--communication-method", "unix_socket", "--log-dir", work],
           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    button = lambda line: WORDS["push button"] in line
-    report = {}
 
+
+def opened_either_way(report, button):
+    """The window found by a screen reader that came after it, and by one
+    already there when it opened."""
     # Quarnel first, then the screen reader: the window is found by Tab.
     app = start_quarnel()
     orca = start_orca()
@@ -415,6 +418,13 @@ def main():
     if f"Quarnel {WORDS['frame']}" not in report["open"]:
         fail(f"the frame and its title are not spoken as the window opens: {report['open']}")
     orca_steps.right_after_opening(sys.modules[__name__], report)
+
+
+def main():
+    start_desktop()
+    button = lambda line: WORDS["push button"] in line
+    report = {}
+    opened_either_way(report, button)
 
     key_line = lambda line: line.startswith(WORDS["key"])
     first = step(report, "Tab", lambda: keys("Tab"), key_line)

@@ -43,14 +43,9 @@ long StepsWanted() {
     return steps ? std::atol(steps) : 100000;
 }
 
-TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
-    const testing::ScratchFolder scratch("stress");
-    CalculatorWindow window(scratch.File(kPositionFileName));
-    window.show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-
+// Every control the walk clicks, each button's clicks counted in `clicks`.
+std::vector<QWidget*> ClickTargets(CalculatorWindow& window, int& clicks) {
     std::vector<QWidget*> targets;
-    int clicks = 0;
     for (const Control& c : Controls()) {
         QWidget* widget = window.control(c.name);
         if (ClosesWindow(c)) continue;  // Off would end the walk
@@ -59,6 +54,17 @@ TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
             QObject::connect(button, &QAbstractButton::clicked, &window, [&clicks] { ++clicks; });
         }
     }
+    return targets;
+}
+
+TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
+    const testing::ScratchFolder scratch("stress");
+    CalculatorWindow window(scratch.File(kPositionFileName));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    int clicks = 0;
+    const std::vector<QWidget*> targets = ClickTargets(window, clicks);
     KeyCounter counter;
     qApp->installEventFilter(&counter);
 

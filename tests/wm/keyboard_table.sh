@@ -56,6 +56,22 @@ hold_key() {
     xset r off
 }
 
+# The dead key $1 tapped and Space held after it, $held_space_trials times
+# while the window stays; says so in the caller's $typed.
+space_held_after() {
+    local held=$1 trial=0
+    while [ "$trial" -lt "$held_space_trials" ] && kill -0 "$app" 2>/dev/null; do
+        type_keys "$held"
+        hold_key space
+        trial=$((trial + 1))
+    done
+    if kill -0 "$app" 2>/dev/null; then
+        typed+=", and $trial times dead key $held then Space held"
+    else
+        fail "$layout: dead key $held, then Space held, closed the window in trial $trial of $held_space_trials"
+    fi
+}
+
 # layout_rows LAYOUT[(VARIANT)] OPTIONS IM: sets the keymap, starts Quarnel
 # under the input method and runs the rows of that layout.
 layout_rows() {
@@ -95,17 +111,7 @@ layout_rows() {
     # The dead key tapped, then Space held past the repeat delay: the
     # repeats of the Space that completed it must not press Off.
     if [ -n "$held" ] && [ "$im" = compose ] && [[ " ${held_space_keymaps[*]} " == *" $keymap "* ]]; then
-        local trial=0
-        while [ "$trial" -lt "$held_space_trials" ] && kill -0 "$app" 2>/dev/null; do
-            type_keys "$held"
-            hold_key space
-            trial=$((trial + 1))
-        done
-        if kill -0 "$app" 2>/dev/null; then
-            typed+=", and $trial times dead key $held then Space held"
-        else
-            fail "$layout: dead key $held, then Space held, closed the window in trial $trial of $held_space_trials"
-        fi
+        space_held_after "$held"
     fi
     if kill -0 "$app" 2>/dev/null; then
         [ "$count" -gt 0 ] && reads 0 "$typed, at start"

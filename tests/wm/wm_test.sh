@@ -236,14 +236,12 @@ focused() { [ "$(hex "$(xdotool getwindowfocus)")" = "$(hex "$win")" ]; }
 on_top() { xprop -root _NET_CLIENT_LIST_STACKING | grep -q "$(hex "$win")\$"; }
 at_place() { [ "$(frame "$win" | cut -d' ' -f1,2)" = "$1" ]; }
 
-run_checks() {
-    start_x -screen 0 1024x768x24
-    read -r wa_x wa_y wa_w wa_h < <(work_area)
-
-    # 1. Started while another program is active: on top, focused, in the
-    # taskbar, and keys typed at once reach the display.
+# 1. Started while another program is active: on top, focused, in the
+# taskbar, and keys typed at once reach the display.
+start_while_another_is_active() {
     xlogo -name quarnel-other >/dev/null 2>&1 &
-    local logo_pid=$! logo
+    logo_pid=$!
+    local logo
     logo=$(find_window --classname quarnel-other) || { fail "xlogo does not show"; exit 1; }
     # A window manager still busy with the new xlogo may pass over one click.
     until_true 5 eval 'xdotool mousemove --window "$logo" 20 20 click 1;
@@ -272,9 +270,11 @@ run_checks() {
         fail "taskbar entry: $state / $type / $transient"
     fi
     [[ $(xprop -id "$win" _NET_STARTUP_ID) == *"\"quarnel-test-$$\""* ]] || fail "no startup id: $(xprop -id "$win" _NET_STARTUP_ID)"
+}
 
-    # 2. Four start/close cycles from the default place never move the frame,
-    # closed by Off and by the window manager in turn.
+# 2. Four start/close cycles from the default place never move the frame,
+# closed by Off and by the window manager in turn.
+start_close_cycles() {
     wait_steady "$win" || fail "the frame does not settle"
     # The client at the design's place, 1035 and 360 twips, unless that puts
     # the title bar above the work area (metacity's is taller than 24 pixels).
@@ -296,8 +296,10 @@ run_checks() {
         [ "$(saved)" = "$first" ] || fail "cycle $cycle: saved $(saved), the frame opened at $first"
     done
     pass "four start/close cycles stay at $first"
+}
 
-    # 3. The frame placed from the file, moved, and saved where it went.
+# 3. The frame placed from the file, moved, and saved where it went.
+placed_moved_and_saved() {
     new_dir
     save_place 100 200
     start
@@ -311,8 +313,10 @@ run_checks() {
     [ "$moved" = "300 150" ] || fail "moved to 300 150, the frame went to $moved"
     close_by_wm
     if [ "$(saved)" = "$moved" ]; then pass "moved to $moved and saved there"; else fail "moved to $moved, saved $(saved)"; fi
+}
 
-    # 4. Places off every screen come wholly inside the work area.
+# 4. Places off every screen come wholly inside the work area.
+far_places_come_inside() {
     local far=2147483647 low=-2147483648 expect
     for place in "$far $far" "$low $low" "$far 300"; do
         new_dir
@@ -333,12 +337,14 @@ run_checks() {
         [ "$fx $fy" = "$expect" ] || fail "saved at $place: frame at $fx $fy, not against the edge at $expect"
         close_by_off
     done
+}
 
-    # 5. Maximised or full screen, as each window manager answers a window of
-    # a fixed size: "refused" leaves state and frame as they were; "undone"
-    # sets the state, which the window takes off again, and the frame comes
-    # back to its place and fixed size. Closed then, the file keeps the
-    # normal place.
+# 5. Maximised or full screen, as each window manager answers a window of
+# a fixed size: "refused" leaves state and frame as they were; "undone"
+# sets the state, which the window takes off again, and the frame comes
+# back to its place and fixed size. Closed then, the file keeps the
+# normal place.
+larger_states_answered() {
     local action state_atom answer expected granted
     for action in maximized_vert,maximized_horz fullscreen; do
         expected=${answers[$wm,${action%%,*}]:-}
@@ -380,6 +386,18 @@ run_checks() {
         if [ "$(saved)" = "120 160" ]; then pass "closed after $action: the normal place is kept"; else
             fail "closed after $action: saved $(saved), not 120 160"; fi
     done
+}
+
+run_checks() {
+    start_x -screen 0 1024x768x24
+    read -r wa_x wa_y wa_w wa_h < <(work_area)
+    # The xlogo that the first step starts and the second ends.
+    local logo_pid
+    start_while_another_is_active
+    start_close_cycles
+    placed_moved_and_saved
+    far_places_come_inside
+    larger_states_answered
 }
 has_state() { xprop -id "$win" _NET_WM_STATE | grep -q "$1"; }
 client_size() { xwininfo -id "$1" | awk '/Width:/ {w=$2} /Height:/ {h=$2} END {print w, h}'; }
@@ -453,12 +471,8 @@ saved_device() {
 }
 saved_twips() { python3 -c "import struct,sys; t,l=struct.unpack('<ii',open(sys.argv[1],'rb').read(8)); print(l, t)" "$dir/Quarnel1.Ini"; }
 
-run_monitor_checks() {
-    start_x -screen 0 1280x800x24
-    read -r wa_x wa_y wa_w wa_h < <(work_area)
-    local fx fy fw fh
-
-    # 1. A place on the right monitor stays there.
+# 1. A place on the right monitor stays there.
+right_monitor_place_kept() {
     new_dir
     save_place 800 200
     start
@@ -467,8 +481,10 @@ run_monitor_checks() {
     wait_steady "$win" || fail "the frame does not settle"
     close_by_wm
     [ "$(saved)" = "800 200" ] || fail "kept at 800 200, saved $(saved)"
+}
 
-    # 2. A place far off comes inside the nearest monitor, above the dock.
+# 2. A place far off comes inside the nearest monitor, above the dock.
+far_place_above_the_dock() {
     new_dir
     write_twips 2147483647 2147483647
     start
@@ -480,10 +496,12 @@ run_monitor_checks() {
         fail "far off: frame $fx $fy ${fw}x$fh, not in the right monitor's corner above the dock at $((1280 - fw)) $((wa_y + wa_h - fh))"
     fi
     close_by_wm
+}
 
-    # 3. A dock of its own at the top of the right monitor alone, which some
-    # window managers leave in the work area: a place far above that
-    # monitor comes below the dock.
+# 3. A dock of its own at the top of the right monitor alone, which some
+# window managers leave in the work area: a place far above that
+# monitor comes below the dock.
+below_a_dock_of_its_own() {
     xlogo -name quarnel-top-dock -geometry 640x50+640+0 >/dev/null 2>&1 &
     local top_pid=$! top_dock
     until_true 10 eval 'top_dock=$(xdotool search --classname quarnel-top-dock | head -n1) && [ -n "$top_dock" ]' ||
@@ -499,9 +517,11 @@ run_monitor_checks() {
     close_by_wm
     kill "$top_pid"
     wait "$top_pid" 2>/dev/null || true
+}
 
-    # 4. At fractional scales a frame reopens on the device pixel it was
-    # closed at, and the file keeps its bytes over a start and a close.
+# 4. At fractional scales a frame reopens on the device pixel it was
+# closed at, and the file keeps its bytes over a start and a close.
+fractional_scales_round_trip() {
     local scale written moved
     for scale in 1.25 1.5 1.75; do
         new_dir
@@ -526,11 +546,13 @@ run_monitor_checks() {
         wait_steady "$win" || fail "the frame does not settle"
         close_by_wm
     done
+}
 
-    # 5. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
-    # moved to the other monitor, the window takes that screen's size in
-    # device pixels, and reopens where it was closed, on either monitor.
-    local factors target size to
+# 5. Screens of two scales (QT_SCREEN_SCALE_FACTORS, as KDE sets it):
+# moved to the other monitor, the window takes that screen's size in
+# device pixels, and reopens where it was closed, on either monitor.
+two_scales_round_trip() {
+    local factors target size to moved
     for factors in "1.25;1.75" "1.75;1.25"; do
         new_dir
         start QT_SCREEN_SCALE_FACTORS="$factors"
@@ -555,8 +577,10 @@ run_monitor_checks() {
         done
         close_by_wm
     done
+}
 
-    # 6. A place on a monitor that has gone comes back on the one left.
+# 6. A place on a monitor that has gone comes back on the one left.
+removed_monitor_place() {
     new_dir
     save_place 900 300
     xrandr --delmonitor R >/dev/null
@@ -569,6 +593,19 @@ run_monitor_checks() {
         fail "saved on the removed monitor: frame $fx $fy ${fw}x$fh, not on the left monitor above the dock"
     fi
     close_by_wm
+}
+
+run_monitor_checks() {
+    start_x -screen 0 1280x800x24
+    read -r wa_x wa_y wa_w wa_h < <(work_area)
+    # The frame as the steps read it.
+    local fx fy fw fh
+    right_monitor_place_kept
+    far_place_above_the_dock
+    below_a_dock_of_its_own
+    fractional_scales_round_trip
+    two_scales_round_trip
+    removed_monitor_place
 }
 
 # The window manager ends while the window is open: it hands the window back

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/layout_keys.h"
+#include "desktop/layout_keys.h"
 
 #include <xcb/xcb.h>
 #include <xkbcommon/xkbcommon-x11.h>

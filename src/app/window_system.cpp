@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/window_system.h"
+#include "app/window_system.h"
 
 #include <xcb/xcb.h>
 
@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "window/error_output.h"
+#include "app/error_output.h"
 
 namespace quarnel {
 namespace {

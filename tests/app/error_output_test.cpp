@@ -3,7 +3,7 @@
 // Standard error as a pipe that nobody reads for a while: nothing waits on
 // it, what does not fit is left out whole, and the first line that goes
 // again says so.
-#include "window/error_output.h"
+#include "app/error_output.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>

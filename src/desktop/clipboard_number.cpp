@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/clipboard_number.h"
+#include "desktop/clipboard_number.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -6,7 +6,7 @@
 // 2; the properties a window manager would publish are set here, so that
 // every answer is known beforehand. The launch's startup id is read from the
 // environment alone and runs anywhere.
-#include "window/x11_desktop.h"
+#include "desktop/x11_desktop.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/ending_signals.h"
+#include "app/ending_signals.h"
 
 #include <fcntl.h>
 #include <unistd.h>

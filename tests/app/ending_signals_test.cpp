@@ -176,8 +176,14 @@ bool WaitUntilMapped(const std::string& display, pid_t pid, std::chrono::millise
     return found;
 }
 
+struct Inherited;
+
 class Shutdown : public ::testing::Test {
 protected:
+    // Starts the program as the row hands it on, ends it with SIGTERM once
+    // it is shown, and checks what the end leaves.
+    void EndOfAProgramThatInherited(const Inherited& row);
+
     void TearDown() override {
         Stop(program_);
         Stop(server_);
@@ -315,6 +321,82 @@ private:
     int fds_[2] = {-1, -1};
 };
 
+// What SIGTERM leaves: the place saved, the old file as it was, no file.
+enum class Then { Saved, Kept, NoFile };
+
+// What the program is started with, and what its end then leaves.
+struct Inherited {
+    const char* what;
+    std::string variable;
+    std::function<void()> inherit;
+    bool limitedWhileOpen;  // prlimit --fsize=4 once the window is built
+    Then then;
+};
+
+// What a pipe says until the window's "quarnel: shown" line, or for 20 seconds.
+std::string SaidUntilShown(int fd) {
+    std::string said;
+    pollfd wait{fd, POLLIN, 0};
+    char bytes[256];
+    while (said.find("quarnel: shown\n") == std::string::npos && ::poll(&wait, 1, 20000) == 1) {
+        const ssize_t n = ::read(fd, bytes, sizeof bytes);
+        if (n <= 0) break;
+        said.append(bytes, static_cast<std::size_t>(n));
+    }
+    return said;
+}
+
+// A failed row returns from here, and the next one runs.
+void Shutdown::EndOfAProgramThatInherited(const Inherited& row) {
+    Stop(std::exchange(program_, -1));
+    fs::remove(file_);
+    const bool fileBefore = row.then != Then::NoFile;
+    if (fileBefore) WriteOldFile();
+    std::optional<ReadWatch> watch;
+    if (fileBefore) watch.emplace(file_);
+    // Without a file, the window says when it is shown, on a pipe of the test's.
+    int shown[2] = {-1, -1};
+    if (!fileBefore) {
+        ASSERT_EQ(::pipe2(shown, O_CLOEXEC), 0);
+    }
+    std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
+    if (!row.variable.empty()) env.push_back(row.variable);
+    program_ = Start({QUARNEL_PROGRAM}, dir_, env, -1, [&] {
+        if (shown[1] >= 0) ::dup2(shown[1], 2);
+        if (row.inherit) row.inherit();
+    });
+    if (fileBefore) {
+        ASSERT_TRUE(watch->Read(20s)) << row.what << ": the window was not built";
+    } else {
+        ::close(shown[1]);
+        const std::string said = SaidUntilShown(shown[0]);
+        ::close(shown[0]);
+        ASSERT_NE(said.find("quarnel: shown\n"), std::string::npos) << row.what << ": not shown; " << said;
+    }
+    if (row.limitedWhileOpen) {
+        const rlimit limit{4, 4};
+        ASSERT_EQ(::prlimit(program_, RLIMIT_FSIZE, &limit, nullptr), 0);
+    }
+    if (const auto ended = WaitFor(program_, 500ms)) {
+        program_ = -1;
+        FAIL() << row.what << ": ended of itself, status " << *ended;
+    }
+    ::kill(program_, SIGTERM);
+    const auto status = WaitFor(program_, 20s);
+    ASSERT_TRUE(status) << row.what << ": still running after SIGTERM";
+    program_ = -1;
+    EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
+        << row.what << ": status " << *status << (WIFSIGNALED(*status) ? " (killed by a signal)" : "");
+    if (row.then == Then::NoFile) {
+        EXPECT_FALSE(fs::exists(file_)) << row.what << ": a file was left";
+        return;
+    }
+    EXPECT_EQ(FileBytes(), kSaved) << row.what;  // the same place, the tail kept
+    if (row.then == Then::Saved) {
+        EXPECT_TRUE(WrittenSinceWriteOldFile()) << row.what << ": the place was not saved";
+    }
+}
+
 // Started as a launcher, a job or a script may start it: without some of
 // its standard descriptors, with stderr a pipe nobody reads any more, with
 // a limit on the size of files (prlimit --fsize, ulimit -f). Whatever is
@@ -336,16 +418,7 @@ TEST_F(Shutdown, WhatTheProgramInheritsKeepsItsWindowAndItsEnd) {
         };
     };
     const auto stderrStalled = [&] { ::dup2(stalled.WriteEnd(), 2); };
-    // What SIGTERM leaves: the place saved, the old file as it was, no file.
-    enum class Then { Saved, Kept, NoFile };
-    struct Row {
-        const char* what;
-        std::string variable;
-        std::function<void()> inherit;
-        bool limitedWhileOpen;  // prlimit --fsize=4 once the window is built
-        Then then;
-    };
-    const Row rows[] = {
+    const Inherited rows[] = {
         {"stdin and stderr closed", "QT_SCALE_FACTOR=0", closing({0, 2}), false, Then::Saved},
         {"stdout and stderr closed", "QT_SCALE_FACTOR=0", closing({1, 2}), false, Then::Saved},
         {"all three closed", "QT_SCALE_FACTOR=0", closing({0, 1, 2}), false, Then::Saved},
@@ -359,64 +432,7 @@ TEST_F(Shutdown, WhatTheProgramInheritsKeepsItsWindowAndItsEnd) {
         {"files limited to 0 bytes from the start, no file", "QUARNEL_TEST_SHOWN=1", fileSizeLimit(0), false,
          Then::NoFile},
     };
-    // A failed row returns from here, and the next one runs.
-    const auto run = [&](const Row& row) {
-        Stop(std::exchange(program_, -1));
-        fs::remove(file_);
-        const bool fileBefore = row.then != Then::NoFile;
-        if (fileBefore) WriteOldFile();
-        std::optional<ReadWatch> watch;
-        if (fileBefore) watch.emplace(file_);
-        // Without a file, the window says when it is shown, on a pipe of the test's.
-        int shown[2] = {-1, -1};
-        if (!fileBefore) {
-            ASSERT_EQ(::pipe2(shown, O_CLOEXEC), 0);
-        }
-        std::vector<std::string> env = {"QT_QPA_PLATFORM=offscreen"};
-        if (!row.variable.empty()) env.push_back(row.variable);
-        program_ = Start({QUARNEL_PROGRAM}, dir_, env, -1, [&] {
-            if (shown[1] >= 0) ::dup2(shown[1], 2);
-            if (row.inherit) row.inherit();
-        });
-        if (fileBefore) {
-            ASSERT_TRUE(watch->Read(20s)) << row.what << ": the window was not built";
-        } else {
-            ::close(shown[1]);
-            std::string said;
-            pollfd wait{shown[0], POLLIN, 0};
-            char bytes[256];
-            while (said.find("quarnel: shown\n") == std::string::npos && ::poll(&wait, 1, 20000) == 1) {
-                const ssize_t n = ::read(shown[0], bytes, sizeof bytes);
-                if (n <= 0) break;
-                said.append(bytes, static_cast<std::size_t>(n));
-            }
-            ::close(shown[0]);
-            ASSERT_NE(said.find("quarnel: shown\n"), std::string::npos) << row.what << ": not shown; " << said;
-        }
-        if (row.limitedWhileOpen) {
-            const rlimit limit{4, 4};
-            ASSERT_EQ(::prlimit(program_, RLIMIT_FSIZE, &limit, nullptr), 0);
-        }
-        if (const auto ended = WaitFor(program_, 500ms)) {
-            program_ = -1;
-            FAIL() << row.what << ": ended of itself, status " << *ended;
-        }
-        ::kill(program_, SIGTERM);
-        const auto status = WaitFor(program_, 20s);
-        ASSERT_TRUE(status) << row.what << ": still running after SIGTERM";
-        program_ = -1;
-        EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0)
-            << row.what << ": status " << *status << (WIFSIGNALED(*status) ? " (killed by a signal)" : "");
-        if (row.then == Then::NoFile) {
-            EXPECT_FALSE(fs::exists(file_)) << row.what << ": a file was left";
-            return;
-        }
-        EXPECT_EQ(FileBytes(), kSaved) << row.what;  // the same place, the tail kept
-        if (row.then == Then::Saved) {
-            EXPECT_TRUE(WrittenSinceWriteOldFile()) << row.what << ": the place was not saved";
-        }
-    };
-    for (const Row& row : rows) run(row);
+    for (const Inherited& row : rows) EndOfAProgramThatInherited(row);
 }
 
 TEST_F(Shutdown, XServerGoneLeavesTheFileAsItWas) {

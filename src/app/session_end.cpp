@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/session_end.h"
+#include "app/session_end.h"
 
 #include <unistd.h>
 
 #include <QGuiApplication>
 #include <QSocketNotifier>
 
+#include "app/ending_signals.h"
 #include "window/calculator_window.h"
-#include "window/ending_signals.h"
 
 namespace quarnel {
 

@@ -203,7 +203,7 @@ if command -v weston >/dev/null; then
     until_true 10 test -S "$XDG_RUNTIME_DIR/quarnel-cl" || fail "weston did not start: $(tail -3 "$work/weston.log")"
     rm -f Quarnel1.Ini out err
     # What the Wayland libraries keep at the end is theirs (as in weston_run.sh).
-    cat "$here/../wm/lsan.supp" "$here/wayland_lsan.supp" >"$work/lsan.supp"
+    cat "$here/../wm/lsan.supp" "$here/../window/wayland_lsan.supp" >"$work/lsan.supp"
     LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}fast_unwind_on_malloc=0:suppressions=$work/lsan.supp \
         env -u QT_QPA_PLATFORM DISPLAY=:no-such-display WAYLAND_DISPLAY=quarnel-cl "$binary" >out 2>err &
     pid=$!

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // The session's requests inside the process: the logout's save request, and
 // an ending signal, which the event loop, not the handler, acts on.
-#include "window/session_end.h"
+#include "app/session_end.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

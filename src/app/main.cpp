@@ -5,18 +5,18 @@
 #include <string_view>
 #include <utility>
 
+#include "app/command_line.h"
+#include "app/ending_signals.h"
+#include "app/error_output.h"
+#include "app/process_end.h"
+#include "app/scale_variables.h"
+#include "app/session_end.h"
+#include "app/window_system.h"
+#include "desktop/x11_desktop.h"
 #include "window/accessibility.h"
 #include "window/calculator_window.h"
-#include "window/command_line.h"
-#include "window/ending_signals.h"
-#include "window/error_output.h"
 #include "window/glyph_fonts.h"
-#include "window/process_end.h"
-#include "window/scale_variables.h"
-#include "window/session_end.h"
 #include "window/translations.h"
-#include "window/window_system.h"
-#include "window/x11_desktop.h"
 
 namespace {
 

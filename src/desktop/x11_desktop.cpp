@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/x11_desktop.h"
+#include "desktop/x11_desktop.h"
 
 #include <QGuiApplication>
 #include <QPointer>
@@ -13,11 +13,12 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/struts.h"
-#include "window/screen_scale.h"
-#include "window/x11_connection.h"
+#include "desktop/screen_scale.h"
+#include "desktop/x11_connection.h"
 
 namespace quarnel {
 namespace {
@@ -215,23 +216,49 @@ std::optional<QRect> X11WorkArea(const QScreen& screen) {
     return QRect(topLeft, bottomRight - QPoint(1, 1));
 }
 
+namespace {
+
+// A root window's property of 32-bit cardinals, empty where it has none.
+std::vector<std::uint32_t> RootCardinals(xcb_connection_t* c, xcb_window_t root, std::string_view name) {
+    std::vector<std::uint32_t> values;
+    const Reply<xcb_get_property_reply_t> reply(
+        xcb_get_property_reply(c, xcb_get_property(c, 0, root, Atom(c, name), XCB_ATOM_CARDINAL, 0, 4096), nullptr));
+    if (!reply || reply->format != 32) return values;
+    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
+    values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
+    return values;
+}
+
+// The rectangle of four cardinals from index i: x, y, width, height.
+QRect CardinalRect(const std::vector<std::uint32_t>& v, std::size_t i) {
+    return QRect(static_cast<std::int32_t>(v[i]), static_cast<std::int32_t>(v[i + 1]), static_cast<int>(v[i + 2]),
+                 static_cast<int>(v[i + 3]));
+}
+
+// Every monitor in device pixels, and which of them the screen is (`device`
+// added at the end where the screen was already taken off the list).
+std::pair<std::vector<ScreenRect>, std::size_t> Monitors(const QScreen& screen, const QRect& device) {
+    std::vector<ScreenRect> monitors;
+    std::optional<std::size_t> index;
+    for (const QScreen* other : QGuiApplication::screens()) {
+        if (other == &screen) index = monitors.size();
+        const QRect d = DeviceGeometry(*other);
+        monitors.push_back({d.x(), d.y(), d.width(), d.height()});
+    }
+    if (!index) {
+        index = monitors.size();
+        monitors.push_back({device.x(), device.y(), device.width(), device.height()});
+    }
+    return {monitors, *index};
+}
+
+}  // namespace
+
 std::optional<QRect> X11DeviceWorkArea(const QScreen& screen) {
     xcb_connection_t* c = Connection();
     if (!c) return std::nullopt;
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const auto cardinals = [&](std::string_view name) {
-        std::vector<std::uint32_t> values;
-        const Reply<xcb_get_property_reply_t> reply(xcb_get_property_reply(
-            c, xcb_get_property(c, 0, root, Atom(c, name), XCB_ATOM_CARDINAL, 0, 4096), nullptr));
-        if (!reply || reply->format != 32) return values;
-        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-        values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
-        return values;
-    };
-    const auto rect = [](const std::vector<std::uint32_t>& v, std::size_t i) {
-        return QRect(static_cast<std::int32_t>(v[i]), static_cast<std::int32_t>(v[i + 1]), static_cast<int>(v[i + 2]),
-                     static_cast<int>(v[i + 3]));
-    };
+    const auto cardinals = [&](std::string_view name) { return RootCardinals(c, root, name); };
     // The screen as the server has it, in device pixels about its corner.
     const QRect device = DeviceGeometry(screen);
     const std::vector<std::uint32_t> current = cardinals("_NET_CURRENT_DESKTOP");
@@ -240,7 +267,7 @@ std::optional<QRect> X11DeviceWorkArea(const QScreen& screen) {
     QRect area;
     const std::vector<std::uint32_t> perMonitor = cardinals("_GTK_WORKAREAS_D" + std::to_string(desktop));
     for (std::size_t i = 0; i + 4 <= perMonitor.size(); i += 4) {
-        const QRect on = rect(perMonitor, i).intersected(device);
+        const QRect on = CardinalRect(perMonitor, i).intersected(device);
         if (on.width() * on.height() > area.width() * area.height()) area = on;
     }
     // Else one area for the whole screen, weighed against the panels' struts.
@@ -248,26 +275,16 @@ std::optional<QRect> X11DeviceWorkArea(const QScreen& screen) {
     if (area.isEmpty()) {
         const std::vector<std::uint32_t> all = cardinals("_NET_WORKAREA");
         if (all.size() >= 4 * (desktop + 1)) {
-            const QRect w = rect(all, 4 * desktop);
+            const QRect w = CardinalRect(all, 4 * desktop);
             whole = ScreenRect{w.x(), w.y(), w.width(), w.height()};
         }
     }
     // Each monitor less the struts of the panels that stand on it, which
     // some window managers leave out of the work area.
-    std::vector<ScreenRect> monitors;
-    std::optional<std::size_t> index;
-    for (const QScreen* other : QGuiApplication::screens()) {
-        if (other == &screen) index = monitors.size();
-        const QRect d = DeviceGeometry(*other);
-        monitors.push_back({d.x(), d.y(), d.width(), d.height()});
-    }
-    if (!index) {  // a screen already taken off the list
-        index = monitors.size();
-        monitors.push_back({device.x(), device.y(), device.width(), device.height()});
-    }
+    const auto [monitors, index] = Monitors(screen, device);
     const xcb_screen_t* x = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
     const ScreenRect usable =
-        UsableAreas(monitors, x->width_in_pixels, x->height_in_pixels, PanelStruts(c, root), whole).at(*index);
+        UsableAreas(monitors, x->width_in_pixels, x->height_in_pixels, PanelStruts(c, root), whole).at(index);
     const QRect free(usable.x, usable.y, usable.width, usable.height);
     if (area.isEmpty()) {
         area = free;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/error_output.h"
+#include "app/error_output.h"
 
 #include <poll.h>
 #include <sys/socket.h>

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/command_line.h"
+#include "app/command_line.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -10,9 +10,9 @@
 #include <string_view>
 #include <vector>
 
-#include "window/error_output.h"
+#include "app/error_output.h"
+#include "app/window_system.h"
 #include "window/translations.h"
-#include "window/window_system.h"
 
 namespace quarnel {
 namespace {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/process_end.h"
+#include "app/process_end.h"
 
 #include <unistd.h>
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
 // The ways a session ends a running calculator, each taking the window's
-// ordinary way out. The ending signals (window/ending_signals.h) close the
+// ordinary way out. The ending signals (app/ending_signals.h) close the
 // window as Off does, so its place is saved and the program exits with
 // status 0. The session manager's request to save data at logout saves the
 // place too.

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/screen_scale.h"
+#include "desktop/screen_scale.h"
 
 #include <QScreen>
 #include <QSizeF>

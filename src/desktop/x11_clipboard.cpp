@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/x11_clipboard.h"
+#include "desktop/x11_clipboard.h"
 
 #include <QClipboard>
 #include <QCoreApplication>
@@ -9,8 +9,8 @@
 #include <utility>
 
 #include "controls/paste_text.h"
-#include "window/clipboard_number.h"
-#include "window/x11_connection.h"
+#include "desktop/clipboard_number.h"
+#include "desktop/x11_connection.h"
 
 namespace quarnel {
 namespace {

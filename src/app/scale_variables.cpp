@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-#include "window/scale_variables.h"
+#include "app/scale_variables.h"
 
 #include <QtGlobal>
 #include <charconv>
 #include <cstdlib>
 #include <string_view>
 
-#include "window/error_output.h"
+#include "app/error_output.h"
 #include "window/translations.h"
 
 namespace quarnel {
