@@ -37,7 +37,7 @@ struct Control {
     FontSpec font;
     int left, top, width, height;  // twips
     int tabIndex;
-    // The push button's Click; COff has none, because closing the window is
+    // The push button's Click; Off has none, because closing the window is
     // its owner's business.
     ClickAction click = nullptr;
     ModeAction mode = ModeAction::None;  // the mode controls' click

@@ -13,7 +13,8 @@
 namespace quarnel {
 namespace {
 
-constexpr std::string_view kDigitButtons[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
+constexpr std::string_view kDigitButtons[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",
+                                              "Digit5", "Digit6", "Digit7", "Digit8", "Digit9"};
 // Chosen on purpose: docs/decisions.md, "An exponent above 293 refuses the paste"
 // (kLargestExponent, the field's own bound).
 
@@ -175,7 +176,7 @@ struct Snapshot {
     }
 };
 
-bool IsEntryKey(std::string_view key) { return key == "CDot" || (key.size() == 2 && IsDigit(key[1])); }
+bool IsEntryKey(std::string_view key) { return key == "Point" || key.starts_with("Digit"); }
 
 }  // namespace
 
@@ -204,11 +205,11 @@ std::optional<std::vector<std::string_view>> PasteKeys(std::string_view text, st
 
     std::vector<std::string_view> keys;
     keys.reserve(number->mantissa.size() + number->exponent.size() + 4);
-    for (const char c : number->mantissa) keys.push_back(c == '.' ? "CDot" : kDigitButtons[c - '0']);
-    if (number->negative) keys.push_back("CSign");
+    for (const char c : number->mantissa) keys.push_back(c == '.' ? "Point" : kDigitButtons[c - '0']);
+    if (number->negative) keys.push_back("ChangeSign");
     if (!number->hasExponent) return keys;
-    keys.push_back("CExponent");
-    if (number->negativeExponent) keys.push_back("CSign");
+    keys.push_back("Exponent");
+    if (number->negativeExponent) keys.push_back("ChangeSign");
     for (const char c : number->exponent) keys.push_back(kDigitButtons[c - '0']);
     return keys;
 }
@@ -230,9 +231,9 @@ bool PasteText(Calculator& calculator, std::string_view text, std::string_view d
         previousChangedNothing = Snapshot(calculator) == before;
         previous = key;
         // Chosen on purpose: docs/decisions.md, "A refused EXP ends the paste".
-        // Where the rules refuse EXP (after "=", on 0, ...) the exponent's
+        // Where EXP is refused (after "=", on 0, ...) the exponent's
         // sign and digits would land in the mantissa: typing stops here.
-        if (key == "CExponent" && (hadExponent || !calculator.ExponentMode)) break;
+        if (key == "Exponent" && (hadExponent || !calculator.ExponentMode)) break;
     }
     return true;
 }

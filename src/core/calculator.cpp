@@ -49,25 +49,25 @@ void Calculator::SetLabelFont(std::string_view name, double size) {
     host_.LabelChanged(label_);
 }
 
-void Calculator::ClearLOutCaption(std::string_view pasteIn) {
+void Calculator::StartNumber(std::string_view text) {
     StartNew = false;
     AwaitingOperand = false;
-    SetDisplay(std::string(pasteIn));
+    SetDisplay(std::string(text));
 }
 
-void Calculator::ErrorEncounteredRoutine() {
+void Calculator::ShowError() {
     ErrorState = true;
     SetDisplay(std::string(tokens::kErrorText));
     SetLabelText("");
 }
 
-void Calculator::ClearLOperatorCaption() {
+void Calculator::ClearLabel() {
     label_.fontName = "Terminal";
     label_.fontSize = 14;
     SetLabelText("");
 }
 
-void Calculator::EnterAgain() {
+void Calculator::ResetEntryFlags() {
     DisplayFull = false;
     HasPoint = false;
 }
@@ -90,9 +90,9 @@ void Calculator::ClearAll() {
     Accumulator = 0;
     PendingOperator = tokens::kAdd;
     ErrorState = false;
-    ClearLOperatorCaption();
-    ClearLOutCaption("0");
-    EnterAgain();
+    ClearLabel();
+    StartNumber("0");
+    ResetEntryFlags();
 }
 
 }  // namespace quarnel

@@ -32,7 +32,10 @@ public:
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
-    // State, under the names the rules use.
+    // The working state. StartNew: the next digit starts a new number.
+    // ExponentMode, DisplayFull, HasPoint: what the display text implies,
+    // set by the watcher. AwaitingOperand: an operator was just pressed and
+    // its operand is still to come.
     bool StartNew = false;
     bool HasPoint = false;
     bool ErrorState = false;
@@ -48,16 +51,16 @@ public:
     Host& host() const { return host_; }
 
     // Shared operations and start-up (core/calculator.cpp).
-    void ClearLOutCaption(std::string_view pasteIn);
-    void ErrorEncounteredRoutine();
-    void ClearLOperatorCaption();
-    void EnterAgain();
+    void StartNumber(std::string_view text);
+    void ShowError();
+    void ClearLabel();
+    void ResetEntryFlags();
     bool FunctionArmed() const;
     void StartUp();
     void ClearAll();
 
     // Digit entry (entry/digit_entry.cpp).
-    void Paste(std::string_view something);
+    void EnterDigit(std::string_view key);
 
     // Editing keys (entry/editing_keys.cpp).
     void EraseLast();
@@ -65,8 +68,10 @@ public:
     void StartExponent();
     void ClearEntry();
 
-    // Operator engine (operations/operator_engine.cpp).
-    void Calculate(std::string_view job);
+    // Operator engine (operations/operator_engine.cpp): a binary operator's
+    // key, and a prefix function's key, which arms it for the next number.
+    void PressOperator(std::string_view op);
+    void ArmFunction(std::string_view function);
 
     // Prefix functions (operations/prefix_functions.cpp).
     void ArmSine();
@@ -91,9 +96,8 @@ private:
     void SetLabelText(std::string_view text);
     void SetLabelFont(std::string_view name, double size);
 
-    void ArmingStep(std::string_view job);
-    void RepeatedOperatorStep(std::string_view job);
-    void EvaluationStep(std::string_view job);
+    void ReplacePendingOperator(std::string_view op);
+    void ApplyPendingOperator(std::string_view op);
     template <typename Step>
     void ImmediateFrame(Step step);
     void ReseedAndDraw();

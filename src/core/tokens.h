@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: The Quarnel developers
 // SPDX-License-Identifier: MIT
-// Tokens and fixed display texts, as single-byte code page 437 strings so
-// that length and equality mean what the calculator's rules say.
+// Tokens and fixed display texts, as single-byte code page 437 strings: the
+// label's width and the display's tests count one byte a character (÷ is one).
 #pragma once
 
 #include <string_view>
@@ -53,10 +53,5 @@ constexpr std::string_view kLabelTexts[] = {
 
 constexpr std::string_view kPiText = "3.1415926535897932";
 constexpr std::string_view kErrorText = "- E -";
-
-// One character, or one of the bitwise words: everything else names a function.
-constexpr bool IsBinaryToken(std::string_view token) {
-    return token.size() == 1 || token == kOr || token == kAnd || token == kXor;
-}
 
 }  // namespace quarnel::tokens

@@ -12,17 +12,17 @@ std::string NormalForm(const std::string& typed) { return PlainTextFromNumber(Nu
 
 }  // namespace
 
-void Calculator::Paste(std::string_view something) {
+void Calculator::EnterDigit(std::string_view key) {
     if (ErrorState) return;
     if (DisplayFull) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
-    if (something.empty()) return;
+    if (!FunctionArmed()) ClearLabel();
+    if (key.empty()) return;
 
-    const char token = something.front();
+    const char token = key.front();
     const bool digit = token >= '0' && token <= '9';
     if (digit) {
         if (StartNew) {
-            ClearLOutCaption(std::string(1, token));
+            StartNumber(std::string(1, token));
             return;
         }
         if (ExponentMode) {
@@ -43,7 +43,7 @@ void Calculator::Paste(std::string_view something) {
     }
     if (token == '.') {
         if (StartNew) {
-            ClearLOutCaption("0.");
+            StartNumber("0.");
         } else if (!HasPoint && !ExponentMode) {
             SetDisplay(display_ + '.');
         }

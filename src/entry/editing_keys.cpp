@@ -36,7 +36,7 @@ void Calculator::EraseLast() {
 
 void Calculator::ToggleSign() {
     if (ErrorState) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
+    if (!FunctionArmed()) ClearLabel();
     if (ExponentMode) {
         const std::size_t p = display_.find('E');
         std::string text = display_;
@@ -71,9 +71,9 @@ void Calculator::StartExponent() {
 void Calculator::ClearEntry() {
     if (ErrorState) return;
     if (StartNew && label_.text != tokens::kPiMarker && label_.text != tokens::kRandomMarker) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
-    ClearLOutCaption("0");
-    EnterAgain();
+    if (!FunctionArmed()) ClearLabel();
+    StartNumber("0");
+    ResetEntryFlags();
 }
 
 }  // namespace quarnel

@@ -22,12 +22,12 @@ void Calculator::ImmediateFrame(Step step) {
     try {
         if (AwaitingOperand) {
             AwaitingOperand = false;
-            ClearLOperatorCaption();  // the pending operator now applies to the result
+            ClearLabel();  // the pending operator now applies to the result
         }
         if (!step()) return;
         StartNew = true;
     } catch (const ArithmeticFault&) {
-        ErrorEncounteredRoutine();
+        ShowError();
     }
 }
 
@@ -52,7 +52,7 @@ void Calculator::ApplyFactorial() {
         // Chosen on purpose: docs/decisions.md, "Factorial of a negative or broken number".
         // Only a whole number of 0 or more has a factorial here.
         if (TextFromNumber(x).find('.') != std::string::npos || FloorOf(x) != x || x < 0) {
-            ErrorEncounteredRoutine();
+            ShowError();
             return false;
         }
         if (x == 0) {
@@ -76,7 +76,7 @@ void Calculator::EnterPi() {
         SetDisplay(std::string(tokens::kPiText));
         AwaitingOperand = false;
         StartNew = true;
-        EnterAgain();
+        ResetEntryFlags();
     } else {
         SetDisplay(std::string(tokens::kPiText));
         StartNew = true;
@@ -86,13 +86,13 @@ void Calculator::EnterPi() {
 void Calculator::EnterRandom() {
     if (ErrorState) return;
     if (ShowsNoFunction(label_.text, tokens::kPiMarker)) {
-        ClearLOperatorCaption();
+        ClearLabel();
         SetLabelText(tokens::kRandomMarker);
         host_.ProcessPendingEvents();
         ReseedAndDraw();
         AwaitingOperand = false;
         StartNew = true;
-        EnterAgain();
+        ResetEntryFlags();
     } else {
         ReseedAndDraw();
         StartNew = true;

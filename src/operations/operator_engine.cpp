@@ -29,18 +29,17 @@ double ApplyPending(std::string_view pending, double accumulator, double x) {
 
 }  // namespace
 
-void Calculator::Calculate(std::string_view job) {
+void Calculator::PressOperator(std::string_view op) {
     if (ErrorState) return;
-    if (!tokens::IsBinaryToken(job)) {
-        ArmingStep(job);
-    } else if (AwaitingOperand) {
-        RepeatedOperatorStep(job);
+    if (AwaitingOperand) {
+        ReplacePendingOperator(op);
     } else {
-        EvaluationStep(job);
+        ApplyPendingOperator(op);
     }
 }
 
-void Calculator::ArmingStep(std::string_view job) {
+void Calculator::ArmFunction(std::string_view function) {
+    if (ErrorState) return;
     // Chosen on purpose: docs/decisions.md, "Arming keeps a result only while it shows".
     // The display becomes the argument when it holds a result, π or a random
     // number. "=" stays pending while a new number is typed, so a result is
@@ -50,37 +49,38 @@ void Calculator::ArmingStep(std::string_view job) {
     label_.fontName = "Terminal";
     label_.fontSize = 14;
     if (!keepDisplay) {
-        ClearLOutCaption("0");
-        EnterAgain();
+        StartNumber("0");
+        ResetEntryFlags();
     }
-    SetLabelText(job);
+    SetLabelText(function);
 }
 
-void Calculator::RepeatedOperatorStep(std::string_view job) {
-    PendingOperator = job;
-    SetLabelText(job);
+// A second operator in a row replaces the first.
+void Calculator::ReplacePendingOperator(std::string_view op) {
+    PendingOperator = op;
+    SetLabelText(op);
     AwaitingOperand = true;
 }
 
-void Calculator::EvaluationStep(std::string_view job) {
+void Calculator::ApplyPendingOperator(std::string_view op) {
     try {
         if (!ApplyArmedFunction()) return;
-        ClearLOperatorCaption();
+        ClearLabel();
         Accumulator = ApplyPending(PendingOperator, Accumulator, NumberFromText(display_));
-        if (job == tokens::kPercent) {
+        if (op == tokens::kPercent) {
             Accumulator = Divide(Accumulator, 100);
             PendingOperator = tokens::kEqual;
             SetLabelText("");
         } else {
-            PendingOperator = job;
-            SetLabelText(job);
+            PendingOperator = op;
+            SetLabelText(op);
         }
         SetDisplay(TextFromNumber(Accumulator));
         AwaitingOperand = PendingOperator != tokens::kEqual;
         StartNew = true;
-        EnterAgain();
+        ResetEntryFlags();
     } catch (const ArithmeticFault&) {
-        ErrorEncounteredRoutine();
+        ShowError();
     }
 }
 

@@ -185,18 +185,18 @@ std::string_view ChooseToken(const Host& host, std::string_view plain, std::stri
 }  // namespace
 
 void Calculator::ArmSine() {
-    Calculate(ChooseToken(host_, tokens::kSine, tokens::kArcSine, tokens::kSineH, tokens::kArcSineH));
+    ArmFunction(ChooseToken(host_, tokens::kSine, tokens::kArcSine, tokens::kSineH, tokens::kArcSineH));
 }
 void Calculator::ArmCosine() {
-    Calculate(ChooseToken(host_, tokens::kCosine, tokens::kArcCosine, tokens::kCosineH, tokens::kArcCosineH));
+    ArmFunction(ChooseToken(host_, tokens::kCosine, tokens::kArcCosine, tokens::kCosineH, tokens::kArcCosineH));
 }
 void Calculator::ArmTangent() {
-    Calculate(ChooseToken(host_, tokens::kTangent, tokens::kArcTangent, tokens::kTangentH, tokens::kArcTangentH));
+    ArmFunction(ChooseToken(host_, tokens::kTangent, tokens::kArcTangent, tokens::kTangentH, tokens::kArcTangentH));
 }
 
 void Calculator::ArmPower() {
     PowerBase = NumberFromText(display_);
-    Calculate(tokens::kPower);
+    ArmFunction(tokens::kPower);
 }
 
 bool Calculator::IsFunctionToken(std::string_view token) { return FindFunction(token) != nullptr; }
@@ -207,7 +207,7 @@ bool Calculator::ApplyArmedFunction() {
     const Argument argument{NumberFromText(display_), display_, host_.DegreeSelected(), PowerBase};
     Result result = function->apply(argument);
     if (!result) {
-        ErrorEncounteredRoutine();
+        ShowError();
         return false;
     }
     SetDisplay(std::move(*result));
