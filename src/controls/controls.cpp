@@ -29,17 +29,22 @@ constexpr Control Mode(std::string_view name, std::string_view spoken, ControlKi
 
 using namespace tokens;
 using C = Calculator;
+using Op = Operator;
+using Fn = Function;
 
 // One row a control, in tab order. The spoken names are marked for
 // translation; a digit is its own name in every language.
 // clang-format off
 constexpr std::array<Control, 48> kControls{{
     Button("Off", QT_TRANSLATE_NOOP("Control", "off"), "Off", 6, 0, 0, nullptr),
-    Button("Add", QT_TRANSLATE_NOOP("Control", "plus"), "+", 5, 4, 1, [](C& c) { c.PressOperator(kAdd); }),
-    Button("Subtract", QT_TRANSLATE_NOOP("Control", "minus"), "-", 6, 4, 2, [](C& c) { c.PressOperator(kSubtract); }),
-    Button("Multiply", QT_TRANSLATE_NOOP("Control", "times"), "*", 5, 3, 3, [](C& c) { c.PressOperator(kMultiply); }),
-    Button("Divide", QT_TRANSLATE_NOOP("Control", "divide"), kDivide, 6, 3, 4, [](C& c) { c.PressOperator(kDivide); }),
-    Button("Equals", QT_TRANSLATE_NOOP("Control", "equals"), "=", 6, 5, 5, [](C& c) { c.PressOperator(kEqual); }),
+    Button("Add", QT_TRANSLATE_NOOP("Control", "plus"), "+", 5, 4, 1, [](C& c) { c.PressOperator(Op::Add); }),
+    Button("Subtract", QT_TRANSLATE_NOOP("Control", "minus"),
+        "-", 6, 4, 2, [](C& c) { c.PressOperator(Op::Subtract); }),
+    Button("Multiply", QT_TRANSLATE_NOOP("Control", "times"),
+        "*", 5, 3, 3, [](C& c) { c.PressOperator(Op::Multiply); }),
+    Button("Divide", QT_TRANSLATE_NOOP("Control", "divide"),
+        kDivide, 6, 3, 4, [](C& c) { c.PressOperator(Op::Divide); }),
+    Button("Equals", QT_TRANSLATE_NOOP("Control", "equals"), "=", 6, 5, 5, [](C& c) { c.PressOperator(Op::Equals); }),
     Button("Digit0", "0", "0", 1, 5, 6, [](C& c) { c.EnterDigit("0"); }),
     Button("Digit1", "1", "1", 1, 4, 7, [](C& c) { c.EnterDigit("1"); }),
     Button("Digit2", "2", "2", 2, 4, 8, [](C& c) { c.EnterDigit("2"); }),
@@ -55,11 +60,13 @@ constexpr std::array<Control, 48> kControls{{
     Button("Cosine", QT_TRANSLATE_NOOP("Control", "cosine"), "cos", 4, 3, 18, [](C& c) { c.ArmCosine(); }),
     Button("Tangent", QT_TRANSLATE_NOOP("Control", "tangent"), "tan", 4, 4, 19, [](C& c) { c.ArmTangent(); }),
     //: The logarithm to base 10, beside the natural one.
-    Button("Log", QT_TRANSLATE_NOOP("Control", "log"), "log", 0, 1, 20, [](C& c) { c.ArmFunction(kLog); }),
+    Button("Log", QT_TRANSLATE_NOOP("Control", "log"), "log", 0, 1, 20, [](C& c) { c.ArmFunction(Fn::Log); }),
     Button("NaturalLog", QT_TRANSLATE_NOOP("Control", "natural log"),
-        "ln", 2, 1, 21, [](C& c) { c.ArmFunction(kNaturalLog); }),
-    Button("Percent", QT_TRANSLATE_NOOP("Control", "percent"), "%", 5, 5, 22, [](C& c) { c.PressOperator(kPercent); }),
-    Button("SquareRoot", QT_TRANSLATE_NOOP("Control", "square root"), "\xFB", 0, 2, 23, [](C& c) { c.ArmFunction(kRoot); }),
+        "ln", 2, 1, 21, [](C& c) { c.ArmFunction(Fn::NaturalLog); }),
+    Button("Percent", QT_TRANSLATE_NOOP("Control", "percent"),
+        "%", 5, 5, 22, [](C& c) { c.PressOperator(Op::Percent); }),
+    Button("SquareRoot", QT_TRANSLATE_NOOP("Control", "square root"),
+        "\xFB", 0, 2, 23, [](C& c) { c.ArmFunction(Fn::Root); }),
     Button("Pi", QT_TRANSLATE_NOOP("Control", "pi"), "p", 3, 5, 24, [](C& c) { c.EnterPi(); }, kSymbolFont),
     Button("Square", QT_TRANSLATE_NOOP("Control", "x squared"), "x\xFD", 5, 1, 25, [](C& c) { c.ApplySquare(); }),
     Button("Power", QT_TRANSLATE_NOOP("Control", "x to the power n"), kPower, 6, 1, 26, [](C& c) { c.ArmPower(); }),
@@ -73,9 +80,9 @@ constexpr std::array<Control, 48> kControls{{
     {"Display", "display", ControlKind::Label, "0", kTerminalFont, 720, 0, 4215, 375, 32},
     {"OperatorLabel", "operator", ControlKind::Label, "", kTerminalFont, 0, 0, 735, 375, 33},
     Button("PowerOfE", QT_TRANSLATE_NOOP("Control", "e to the power n"),
-        kExponential, 3, 1, 34, [](C& c) { c.ArmFunction(kExponential); }),
+        kExponential, 3, 1, 34, [](C& c) { c.ArmFunction(Fn::Exponential); }),
     Button("PowerOfTen", QT_TRANSLATE_NOOP("Control", "10 to the power n"),
-        kPowerOfTen, 1, 1, 35, [](C& c) { c.ArmFunction(kPowerOfTen); }),
+        kPowerOfTen, 1, 1, 35, [](C& c) { c.ArmFunction(Fn::PowerOfTen); }),
     Button("Random", QT_TRANSLATE_NOOP("Control", "random number"), "RAN", 4, 5, 36, [](C& c) { c.EnterRandom(); }),
     Mode("Degrees", QT_TRANSLATE_NOOP("Control", "degrees"),
         ControlKind::OptionButton, "Deg", 120, 37, ModeAction::SelectDegree),
@@ -87,13 +94,13 @@ constexpr std::array<Control, 48> kControls{{
     Button("Reciprocal", QT_TRANSLATE_NOOP("Control", "reciprocal"),
         "1/x", 4, 1, 41, [](C& c) { c.ApplyReciprocal(); }, kWindowFont),
     Button("Absolute", QT_TRANSLATE_NOOP("Control", "absolute value"),
-        kAbsolute, 4, 0, 42, [](C& c) { c.ArmFunction(kAbsolute); }),
+        kAbsolute, 4, 0, 42, [](C& c) { c.ArmFunction(Fn::Absolute); }),
     // Bare, "or" and "not" would sound like a word of the sentence around them.
     Button("Xor", QT_TRANSLATE_NOOP("Control", "bitwise exclusive or"),
-        "XOR", 3, 0, 43, [](C& c) { c.PressOperator(kXor); }),
-    Button("Or", QT_TRANSLATE_NOOP("Control", "bitwise or"), "OR", 2, 0, 44, [](C& c) { c.PressOperator(kOr); }),
-    Button("And", QT_TRANSLATE_NOOP("Control", "bitwise and"), "AND", 1, 0, 45, [](C& c) { c.PressOperator(kAnd); }),
-    Button("Not", QT_TRANSLATE_NOOP("Control", "bitwise not"), "NOT", 0, 0, 46, [](C& c) { c.ArmFunction(kNot); }),
+        "XOR", 3, 0, 43, [](C& c) { c.PressOperator(Op::Xor); }),
+    Button("Or", QT_TRANSLATE_NOOP("Control", "bitwise or"), "OR", 2, 0, 44, [](C& c) { c.PressOperator(Op::Or); }),
+    Button("And", QT_TRANSLATE_NOOP("Control", "bitwise and"), "AND", 1, 0, 45, [](C& c) { c.PressOperator(Op::And); }),
+    Button("Not", QT_TRANSLATE_NOOP("Control", "bitwise not"), "NOT", 0, 0, 46, [](C& c) { c.ArmFunction(Fn::Not); }),
     Mode("Hyperbolic", QT_TRANSLATE_NOOP("Control", "hyperbolic"),
         ControlKind::CheckBox, "Hyp", 3720, 47, ModeAction::ToggleHyperbolic),
 }};

@@ -159,19 +159,21 @@ std::optional<Number> Read(std::string_view text, const Reading& reading) {
 // nothing when pressed again.
 struct Snapshot {
     std::string display;
-    OperatorLabel label;
+    LabelContent label;
+    LabelFace face;
     bool flags[6];
     double powerBase, accumulator;
-    std::string pendingOperator;
+    Operator pendingOperator;
     explicit Snapshot(const Calculator& c)
         : display(c.Display()),
-          label(c.Label()),
-          flags{c.StartNew, c.HasPoint, c.ErrorState, c.ExponentMode, c.DisplayFull, c.AwaitingOperand},
-          powerBase(c.PowerBase),
-          accumulator(c.Accumulator),
-          pendingOperator(c.PendingOperator) {}
+          label(c.LabelShows()),
+          face(c.Face()),
+          flags{c.StartNew(), c.HasPoint(), c.ErrorState(), c.ExponentMode(), c.DisplayFull(), c.AwaitingOperand()},
+          powerBase(c.PowerBase()),
+          accumulator(c.Accumulator()),
+          pendingOperator(c.PendingOperator()) {}
     bool operator==(const Snapshot& o) const {
-        return display == o.display && label == o.label && std::equal(flags, flags + 6, o.flags) &&
+        return display == o.display && label == o.label && face == o.face && std::equal(flags, flags + 6, o.flags) &&
                powerBase == o.powerBase && accumulator == o.accumulator && pendingOperator == o.pendingOperator;
     }
 };
@@ -221,11 +223,11 @@ bool PasteText(Calculator& calculator, std::string_view text, std::string_view d
     std::string_view previous;
     bool previousChangedNothing = false;
     for (const std::string_view key : *keys) {
-        if (calculator.ErrorState) break;  // every key is locked
+        if (calculator.ErrorState()) break;  // every key is locked
         // A digit or point on a full display returns before it looks at anything.
-        if (IsEntryKey(key) && calculator.DisplayFull) continue;
+        if (IsEntryKey(key) && calculator.DisplayFull()) continue;
         if (key == previous && previousChangedNothing) continue;  // "0000" on a display of "0"
-        const bool hadExponent = calculator.ExponentMode;
+        const bool hadExponent = calculator.ExponentMode();
         const Snapshot before(calculator);
         FindControl(key)->click(calculator);
         previousChangedNothing = Snapshot(calculator) == before;
@@ -233,7 +235,7 @@ bool PasteText(Calculator& calculator, std::string_view text, std::string_view d
         // Chosen on purpose: docs/decisions.md, "A refused EXP ends the paste".
         // Where EXP is refused (after "=", on 0, ...) the exponent's
         // sign and digits would land in the mantissa: typing stops here.
-        if (key == "Exponent" && (hadExponent || !calculator.ExponentMode)) break;
+        if (key == "Exponent" && (hadExponent || !calculator.ExponentMode())) break;
     }
     return true;
 }

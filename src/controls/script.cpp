@@ -114,11 +114,12 @@ std::string StateLine(const Calculator& c) {
     line += '\t' + Cp437ToUtf8(label.text);
     line += '\t' + label.fontName + ' ' + TextFromNumber(label.fontSize);
     line += '\t';
-    for (bool flag : {c.StartNew, c.HasPoint, c.ErrorState, c.ExponentMode, c.DisplayFull, c.AwaitingOperand}) {
+    for (bool flag :
+         {c.StartNew(), c.HasPoint(), c.ErrorState(), c.ExponentMode(), c.DisplayFull(), c.AwaitingOperand()}) {
         line += flag ? '1' : '0';
     }
-    line += '\t' + TextFromNumber(c.Accumulator);
-    line += '\t' + Cp437ToUtf8(c.PendingOperator);
+    line += '\t' + TextFromNumber(c.Accumulator());
+    line += '\t' + Cp437ToUtf8(TokenOf(c.PendingOperator()));
     line += '\t';
     line += host.DegreeSelected() ? 'D' : 'R';
     line += std::to_string(host.InverseValue()) + std::to_string(host.HyperbolicValue());

@@ -152,9 +152,9 @@ TEST_P(PasteTextTable, EntersAsTyped) {
     ScriptSession typed;
     Play(typed, c.before);
     for (const std::string_view key : PasteKeys(c.text, ".", ",").value_or(std::vector<std::string_view>{})) {
-        const bool hadExponent = typed.calculator.ExponentMode;
+        const bool hadExponent = typed.calculator.ExponentMode();
         FindControl(key)->click(typed.calculator);
-        if (key == "Exponent" && (hadExponent || !typed.calculator.ExponentMode)) break;
+        if (key == "Exponent" && (hadExponent || !typed.calculator.ExponentMode())) break;
     }
     Play(typed, c.after);
     EXPECT_EQ(typed.StateLine(), session.StateLine());

@@ -86,6 +86,55 @@ INSTANTIATE_TEST_SUITE_P(
         WatcherCase{"ExponentKeepsNoPointFlag", "Digit1 Digit5 Exponent", "15E+000", "ExponentMode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The typed state behind the label: what it holds, its face and the
+// pending operator, and the text and font derived from them.
+struct TypedCase {
+    const char* name;
+    const char* script;
+    LabelContent shows;
+    LabelFace face;
+    Operator pending;
+    const char* label;  // the label as the driver writes it
+    const char* font;
+};
+std::ostream& operator<<(std::ostream& out, const TypedCase& c) { return out << c.name; }
+
+class TypedState : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedState, TheLabelShowsWhatTheStateHolds) {
+    const TypedCase& c = GetParam();
+    ScriptSession session;
+    Play(session, c.script);
+    const Calculator& calculator = session.calculator;
+    EXPECT_EQ(calculator.LabelShows(), c.shows);
+    EXPECT_EQ(calculator.Face(), c.face);
+    EXPECT_EQ(calculator.PendingOperator(), c.pending);
+    EXPECT_EQ(calculator.FunctionArmed(), std::holds_alternative<Function>(c.shows));
+    const State state = StateOf(session);
+    EXPECT_EQ(state.label, c.label) << state;
+    EXPECT_EQ(state.font, c.font) << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, TypedState,
+    ::testing::Values(
+        TypedCase{"AtStart", "", {}, LabelFace::Design, Operator::Add, "", "Terminal 13.5"},
+        TypedCase{"AnOperator", "Digit2 Divide", Operator::Divide, LabelFace::Plain, Operator::Divide, "÷",
+                  "Terminal 14"},
+        TypedCase{"ASecondOperatorReplacesIt", "Digit2 Divide Xor", Operator::Xor, LabelFace::Plain, Operator::Xor,
+                  "XOR", "Terminal 14"},
+        TypedCase{
+            "PercentLeavesEqualsPending", "Digit5 Percent", {}, LabelFace::Plain, Operator::Equals, "", "Terminal 14"},
+        TypedCase{"AnArmedFunction", "Inverse Hyperbolic Cosine", Function::ArcCosineH, LabelFace::Plain, Operator::Add,
+                  "ch~", "Terminal 14"},
+        TypedCase{"ThePowerFunction", "Digit2 Power", Function::Power, LabelFace::Plain, Operator::Add, "xⁿ",
+                  "Terminal 14"},
+        TypedCase{"PiInItsFace", "Pi", Marker::Pi, LabelFace::Pi, Operator::Add, "p =", "Symbol 14"},
+        TypedCase{"AnErrorKeepsThePiFace", "Pi Factorial", {}, LabelFace::Pi, Operator::Add, "", "Symbol 14"},
+        TypedCase{"ARandomNumber", "Pi Random", Marker::Random, LabelFace::Plain, Operator::Add, "RAN#",
+                  "Terminal 14"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST(ErrorState, KeepsTheChainAndShowsTheErrorWithAnEmptyLabel) {
     // HasPoint stays as it was before the fault: "0." had a point.
     EXPECT_EQ(StateAfter("Digit6 Multiply Digit1 Divide Digit0 Point Equals"),

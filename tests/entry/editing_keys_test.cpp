@@ -102,7 +102,7 @@ TEST(EditingKeys, ResultKeepsStartNewUnderSignAndExponent) {
     EXPECT_TRUE(StateOf(session).Has("StartNew"));
     Play(session, "ChangeSign");
     EXPECT_EQ(session.calculator.Display(), "12E-000");
-    EXPECT_TRUE(session.calculator.StartNew);
+    EXPECT_TRUE(session.calculator.StartNew());
     EXPECT_EQ(StateOf(session).label, "log");
 }
 

@@ -121,7 +121,7 @@ TEST(EnterRandom, KeepsAnArmedFunction) {
     ScriptSession session;
     Play(session, "Log Random");
     EXPECT_EQ(session.calculator.Label().text, "log");
-    EXPECT_TRUE(session.calculator.StartNew);
+    EXPECT_TRUE(session.calculator.StartNew());
 }
 
 TEST(EnterRandom, TheSeedFollowsTheClocksSeconds) {

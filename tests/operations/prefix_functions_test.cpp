@@ -183,12 +183,12 @@ TEST(PrefixFunction, RefusalKeepsTheChainAsItWas) {
 TEST(PrefixFunction, PowerBaseIsTakenWhenThePowerKeyIsPressed) {
     ScriptSession session;
     Play(session, "Digit3 Power Digit2");
-    EXPECT_EQ(session.calculator.PowerBase, 3);
+    EXPECT_EQ(session.calculator.PowerBase(), 3);
     Play(session, "Equals");
     EXPECT_EQ(session.calculator.Display(), "9");
     // In the error state the base is still taken from the display, and nothing else happens.
     Play(session, "Digit1 Divide Digit0 Equals Power");
-    EXPECT_EQ(session.calculator.PowerBase, 0);
+    EXPECT_EQ(session.calculator.PowerBase(), 0);
     EXPECT_EQ(session.calculator.Display(), "- E -");
 }
 
