@@ -123,6 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "Terminal 14"},
         TypedCase{"ASecondOperatorReplacesIt", "Digit2 Divide Xor", Operator::Xor, LabelFace::Plain, Operator::Xor,
                   "XOR", "Terminal 14"},
+        TypedCase{"ABitwiseOperator", "Digit6 Or", Operator::Or, LabelFace::Plain, Operator::Or, "OR", "Terminal 14"},
         TypedCase{
             "PercentLeavesEqualsPending", "Digit5 Percent", {}, LabelFace::Plain, Operator::Equals, "", "Terminal 14"},
         TypedCase{"AnArmedFunction", "Inverse Hyperbolic Cosine", Function::ArcCosineH, LabelFace::Plain, Operator::Add,
