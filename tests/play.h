@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: MIT
 // Plays key scripts on a fresh engine with the driver's command words.
 // The one notation of key sequences in the C++ tests:
-//   C7, CAdd, ODegree, ...  that control's click (in the window: a mouse click)
+//   Digit7, Add, Degrees, ...  that control's click (in the window: a mouse click)
 //   key N                   the keyboard map with the character code N
 //   type TEXT               each character of TEXT as `key N` with its code
 //                           (in the window: typed on the keyboard, to the focus)
@@ -21,7 +21,7 @@
 
 namespace quarnel::testing {
 
-// Splits "C2 CAdd key 43 type 5+2=" into commands; "key", "type" and
+// Splits "Digit2 Add key 43 type 5+2=" into commands; "key", "type" and
 // "focus" take the word after them.
 inline std::vector<std::string> Commands(std::string_view script) {
     std::istringstream in{std::string(script)};

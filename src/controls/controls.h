@@ -34,7 +34,7 @@ struct Control {
     std::string_view caption;  // code page bytes, drawn through the font
     FontSpec font;
     int left, top, width, height;  // twips
-    // The push button's Click; COff has none, because closing the window is
+    // The push button's Click; Off has none, because closing the window is
     // its owner's business.
     ClickAction click = nullptr;
     ModeAction mode = ModeAction::None;  // the mode controls' click

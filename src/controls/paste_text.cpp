@@ -13,7 +13,8 @@
 namespace quarnel {
 namespace {
 
-constexpr std::string_view kDigitButtons[] = {"C0", "C1", "C2", "C3", "C4", "C5", "C6", "C7", "C8", "C9"};
+constexpr std::string_view kDigitButtons[] = {"Digit0", "Digit1", "Digit2", "Digit3", "Digit4",
+                                              "Digit5", "Digit6", "Digit7", "Digit8", "Digit9"};
 // Chosen on purpose: docs/decisions.md, "An exponent above 293 refuses the paste"
 // (kLargestExponent, the field's own bound).
 
@@ -158,24 +159,26 @@ std::optional<Number> Read(std::string_view text, const Reading& reading) {
 // nothing when pressed again.
 struct Snapshot {
     std::string display;
-    OperatorLabel label;
+    LabelContent label;
+    LabelFace face;
     bool flags[6];
     double powerBase, accumulator;
-    std::string pendingOperator;
+    Operator pendingOperator;
     explicit Snapshot(const Calculator& c)
         : display(c.Display()),
-          label(c.Label()),
-          flags{c.StartNew, c.HasPoint, c.ErrorState, c.ExponentMode, c.DisplayFull, c.AwaitingOperand},
-          powerBase(c.PowerBase),
-          accumulator(c.Accumulator),
-          pendingOperator(c.PendingOperator) {}
+          label(c.LabelShows()),
+          face(c.Face()),
+          flags{c.StartNew(), c.HasPoint(), c.ErrorState(), c.ExponentMode(), c.DisplayFull(), c.AwaitingOperand()},
+          powerBase(c.PowerBase()),
+          accumulator(c.Accumulator()),
+          pendingOperator(c.PendingOperator()) {}
     bool operator==(const Snapshot& o) const {
-        return display == o.display && label == o.label && std::equal(flags, flags + 6, o.flags) &&
+        return display == o.display && label == o.label && face == o.face && std::equal(flags, flags + 6, o.flags) &&
                powerBase == o.powerBase && accumulator == o.accumulator && pendingOperator == o.pendingOperator;
     }
 };
 
-bool IsEntryKey(std::string_view key) { return key == "CDot" || (key.size() == 2 && IsDigit(key[1])); }
+bool IsEntryKey(std::string_view key) { return key == "Point" || key.starts_with("Digit"); }
 
 }  // namespace
 
@@ -204,11 +207,11 @@ std::optional<std::vector<std::string_view>> PasteKeys(std::string_view text, st
 
     std::vector<std::string_view> keys;
     keys.reserve(number->mantissa.size() + number->exponent.size() + 4);
-    for (const char c : number->mantissa) keys.push_back(c == '.' ? "CDot" : kDigitButtons[c - '0']);
-    if (number->negative) keys.push_back("CSign");
+    for (const char c : number->mantissa) keys.push_back(c == '.' ? "Point" : kDigitButtons[c - '0']);
+    if (number->negative) keys.push_back("ChangeSign");
     if (!number->hasExponent) return keys;
-    keys.push_back("CExponent");
-    if (number->negativeExponent) keys.push_back("CSign");
+    keys.push_back("Exponent");
+    if (number->negativeExponent) keys.push_back("ChangeSign");
     for (const char c : number->exponent) keys.push_back(kDigitButtons[c - '0']);
     return keys;
 }
@@ -220,19 +223,19 @@ bool PasteText(Calculator& calculator, std::string_view text, std::string_view d
     std::string_view previous;
     bool previousChangedNothing = false;
     for (const std::string_view key : *keys) {
-        if (calculator.ErrorState) break;  // every key is locked
+        if (calculator.ErrorState()) break;  // every key is locked
         // A digit or point on a full display returns before it looks at anything.
-        if (IsEntryKey(key) && calculator.DisplayFull) continue;
+        if (IsEntryKey(key) && calculator.DisplayFull()) continue;
         if (key == previous && previousChangedNothing) continue;  // "0000" on a display of "0"
-        const bool hadExponent = calculator.ExponentMode;
+        const bool hadExponent = calculator.ExponentMode();
         const Snapshot before(calculator);
         FindControl(key)->click(calculator);
         previousChangedNothing = Snapshot(calculator) == before;
         previous = key;
         // Chosen on purpose: docs/decisions.md, "A refused EXP ends the paste".
-        // Where the rules refuse EXP (after "=", on 0, ...) the exponent's
+        // Where EXP is refused (after "=", on 0, ...) the exponent's
         // sign and digits would land in the mantissa: typing stops here.
-        if (key == "CExponent" && (hadExponent || !calculator.ExponentMode)) break;
+        if (key == "Exponent" && (hadExponent || !calculator.ExponentMode())) break;
     }
     return true;
 }

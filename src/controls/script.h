@@ -13,6 +13,11 @@ namespace quarnel {
 
 enum class ScriptOutcome { Done, Ignored, Off, Unknown };
 
+struct Control;
+
+// The control a script's word names: its name, or the name it had before.
+const Control* FindScriptControl(std::string_view word);
+
 // Runs one command on the calculator and the host that holds its mode controls.
 ScriptOutcome RunScriptCommand(Calculator& calculator, Host& host, std::string_view command);
 

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: MIT
 #include "core/calculator.h"
 
-#include "core/tokens.h"
+#include <type_traits>
 
 namespace quarnel {
 
-Calculator::Calculator(Host& host, std::uint64_t randomSeed) : host_(host), random_(randomSeed) {}
+Calculator::Calculator(Host& host, std::uint64_t randomSeed) : host_(host), random_(randomSeed) { DeriveLabel(); }
 
 void Calculator::SetDisplay(std::string text) {
     display_ = std::move(text);
@@ -20,79 +20,89 @@ void Calculator::SetDisplay(std::string text) {
 void Calculator::WatchDisplay() {
     const std::string& text = display_;
     if (text.find('E') != std::string::npos) {
-        ExponentMode = true;
-        DisplayFull = false;
+        exponentMode_ = true;
+        displayFull_ = false;
         return;
     }
-    ExponentMode = false;
+    exponentMode_ = false;
     const double v = NumberFromText(text);
     if (text.find('.') == std::string::npos) {
-        DisplayFull = text.size() == (v < 0 ? 16u : 15u);
-        HasPoint = false;
+        displayFull_ = text.size() == (v < 0 ? 16u : 15u);
+        hasPoint_ = false;
         return;
     }
     const bool negative = v < 0;
     const bool fraction = v > -1 && v < 1;
     const std::size_t limit = 16 + (negative ? 1 : 0) + (fraction ? 1 : 0);  // 16: the digits and the point
-    DisplayFull = text.size() == limit;
-    HasPoint = true;
+    displayFull_ = text.size() == limit;
+    hasPoint_ = true;
 }
 
-void Calculator::SetLabelText(std::string_view text) {
-    label_.text = text;
+// The one place where the label's text and font come from the state. The
+// font names are the window's design fonts, which it substitutes when it
+// draws; the pi marker's "p" is a π in its face.
+void Calculator::DeriveLabel() {
+    label_.text = std::visit(
+        [](auto shown) -> std::string_view {
+            if constexpr (std::is_same_v<decltype(shown), std::monostate>) {
+                return {};
+            } else {
+                return TokenOf(shown);
+            }
+        },
+        labelContent_);
+    label_.fontName = labelFace_ == LabelFace::Pi ? "Symbol" : "Terminal";
+    label_.fontSize = labelFace_ == LabelFace::Design ? 13.5 : 14;
+}
+
+void Calculator::ShowOnLabel(LabelContent content) {
+    labelContent_ = content;
+    DeriveLabel();
     host_.LabelChanged(label_);
 }
 
-void Calculator::SetLabelFont(std::string_view name, double size) {
-    label_.fontName = name;
-    label_.fontSize = size;
-    host_.LabelChanged(label_);
+void Calculator::SetLabelFace(LabelFace face) {
+    labelFace_ = face;
+    DeriveLabel();
 }
 
-void Calculator::ClearLOutCaption(std::string_view pasteIn) {
-    StartNew = false;
-    AwaitingOperand = false;
-    SetDisplay(std::string(pasteIn));
+void Calculator::StartNumber(std::string_view text) {
+    startNew_ = false;
+    awaitingOperand_ = false;
+    SetDisplay(std::string(text));
 }
 
-void Calculator::ErrorEncounteredRoutine() {
-    ErrorState = true;
+void Calculator::ShowError() {
+    errorState_ = true;
     SetDisplay(std::string(tokens::kErrorText));
-    SetLabelText("");
+    ShowOnLabel({});
 }
 
-void Calculator::ClearLOperatorCaption() {
-    label_.fontName = "Terminal";
-    label_.fontSize = 14;
-    SetLabelText("");
+void Calculator::ClearLabel() {
+    SetLabelFace(LabelFace::Plain);
+    ShowOnLabel({});
 }
 
-void Calculator::EnterAgain() {
-    DisplayFull = false;
-    HasPoint = false;
-}
-
-bool Calculator::FunctionArmed() const {
-    const std::string& text = label_.text;
-    return text.size() > 1 && text != tokens::kPiMarker && text != tokens::kRandomMarker && text != tokens::kOr &&
-           text != tokens::kAnd && text != tokens::kXor;
+void Calculator::ResetEntryFlags() {
+    displayFull_ = false;
+    hasPoint_ = false;
 }
 
 void Calculator::StartUp() {
-    Accumulator = 0;
-    PendingOperator = tokens::kAdd;
-    StartNew = false;
-    ErrorState = false;
-    AwaitingOperand = false;
+    accumulator_ = 0;
+    pendingOperator_ = Operator::Add;
+    startNew_ = false;
+    errorState_ = false;
+    awaitingOperand_ = false;
 }
 
 void Calculator::ClearAll() {
-    Accumulator = 0;
-    PendingOperator = tokens::kAdd;
-    ErrorState = false;
-    ClearLOperatorCaption();
-    ClearLOutCaption("0");
-    EnterAgain();
+    accumulator_ = 0;
+    pendingOperator_ = Operator::Add;
+    errorState_ = false;
+    ClearLabel();
+    StartNumber("0");
+    ResetEntryFlags();
 }
 
 }  // namespace quarnel

@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 
 #include "core/host.h"
 #include "core/runtime.h"
+#include "core/tokens.h"
 
 namespace quarnel {
 
@@ -18,13 +20,23 @@ namespace quarnel {
 // field, "-0.123456789012345E+000".
 constexpr std::size_t kLongestDisplay = 23;
 
+// The operator label as the window draws it: a token's text and a font.
+// Calculator derives it from its state; nothing in the engine reads it back.
 struct OperatorLabel {
     std::string text;
-    std::string fontName = "Terminal";
-    // Chosen on purpose: docs/decisions.md, "The design font before the first reset".
-    double fontSize = 13.5;  // the window's design font until first reset
+    std::string fontName;
+    double fontSize = 0;
     bool operator==(const OperatorLabel&) const = default;
 };
+
+// What the operator label holds: nothing, the pending operator, the armed
+// function, or the marker of pi or a random number.
+using LabelContent = std::variant<std::monostate, Operator, Function, Marker>;
+
+// The label's face: the window's design face until the label is first
+// reset, then the plain one, or the one that draws the pi marker. The pi
+// face stays when an error empties the label.
+enum class LabelFace { Design, Plain, Pi };
 
 class Calculator {
 public:
@@ -32,32 +44,42 @@ public:
     Calculator(const Calculator&) = delete;
     Calculator& operator=(const Calculator&) = delete;
 
-    // State, under the names the rules use.
-    bool StartNew = false;
-    bool HasPoint = false;
-    bool ErrorState = false;
-    bool ExponentMode = false;
-    bool DisplayFull = false;
-    bool AwaitingOperand = false;
-    double PowerBase = 0;
-    double Accumulator = 0;
-    std::string PendingOperator{"+"};
+    // The next digit starts a new number: the display shows a result, pi or
+    // a random number.
+    bool StartNew() const { return startNew_; }
+    // What the display text implies, recomputed by the watcher on every
+    // write of the display. HasPoint keeps its value while an exponent
+    // shows; ResetEntryFlags clears it and DisplayFull.
+    bool HasPoint() const { return hasPoint_; }
+    bool ExponentMode() const { return exponentMode_; }
+    bool DisplayFull() const { return displayFull_; }
+    // "- E -" shows and every key but AC and the mode controls is locked.
+    bool ErrorState() const { return errorState_; }
+    // An operator was just pressed and its operand is still to come.
+    bool AwaitingOperand() const { return awaitingOperand_; }
+    // The base that xⁿ raises, taken from the display when it is armed.
+    double PowerBase() const { return powerBase_; }
+    double Accumulator() const { return accumulator_; }
+    Operator PendingOperator() const { return pendingOperator_; }
+    const LabelContent& LabelShows() const { return labelContent_; }
+    LabelFace Face() const { return labelFace_; }
+    bool FunctionArmed() const { return std::holds_alternative<Function>(labelContent_); }
 
     const std::string& Display() const { return display_; }
+    // The label's text and font, derived from LabelShows() and Face().
     const OperatorLabel& Label() const { return label_; }
     Host& host() const { return host_; }
 
     // Shared operations and start-up (core/calculator.cpp).
-    void ClearLOutCaption(std::string_view pasteIn);
-    void ErrorEncounteredRoutine();
-    void ClearLOperatorCaption();
-    void EnterAgain();
-    bool FunctionArmed() const;
+    void StartNumber(std::string_view text);
+    void ShowError();
+    void ClearLabel();
+    void ResetEntryFlags();
     void StartUp();
     void ClearAll();
 
-    // Digit entry (entry/digit_entry.cpp).
-    void Paste(std::string_view something);
+    // Digit entry (entry/digit_entry.cpp): a digit or the point.
+    void EnterDigit(std::string_view key);
 
     // Editing keys (entry/editing_keys.cpp).
     void EraseLast();
@@ -65,8 +87,10 @@ public:
     void StartExponent();
     void ClearEntry();
 
-    // Operator engine (operations/operator_engine.cpp).
-    void Calculate(std::string_view job);
+    // Operator engine (operations/operator_engine.cpp): a binary operator's
+    // key, and a prefix function's key, which arms it for the next number.
+    void PressOperator(Operator op);
+    void ArmFunction(Function function);
 
     // Prefix functions (operations/prefix_functions.cpp).
     void ArmSine();
@@ -74,8 +98,6 @@ public:
     void ArmTangent();
     void ArmPower();
     bool ApplyArmedFunction();
-    // One of the twenty tokens that ApplyArmedFunction evaluates.
-    static bool IsFunctionToken(std::string_view token);
 
     // Immediate functions (operations/immediate_functions.cpp).
     void ApplySquare();
@@ -88,19 +110,32 @@ private:
     // Every write of the display goes through here: the watcher runs first.
     void SetDisplay(std::string text);
     void WatchDisplay();
-    void SetLabelText(std::string_view text);
-    void SetLabelFont(std::string_view name, double size);
+    // Every change of the label goes through these two and DeriveLabel.
+    void ShowOnLabel(LabelContent content);
+    void SetLabelFace(LabelFace face);
+    void DeriveLabel();
 
-    void ArmingStep(std::string_view job);
-    void RepeatedOperatorStep(std::string_view job);
-    void EvaluationStep(std::string_view job);
+    void ReplacePendingOperator(Operator op);
+    void ApplyPendingOperator(Operator op);
     template <typename Step>
     void ImmediateFrame(Step step);
     void ReseedAndDraw();
 
     Host& host_;
     RandomGenerator random_;
+    bool startNew_ = false;
+    bool hasPoint_ = false;
+    bool errorState_ = false;
+    bool exponentMode_ = false;
+    bool displayFull_ = false;
+    bool awaitingOperand_ = false;
+    double powerBase_ = 0;
+    double accumulator_ = 0;
+    Operator pendingOperator_ = Operator::Add;
     std::string display_{"0"};
+    LabelContent labelContent_;
+    // Chosen on purpose: docs/decisions.md, "The design font before the first reset".
+    LabelFace labelFace_ = LabelFace::Design;
     OperatorLabel label_;
 };
 

@@ -15,10 +15,10 @@ class Host {
 public:
     virtual ~Host() = default;
 
-    // ODegree's Value; false means Rad is selected.
+    // Whether Deg is selected; false means Rad is.
     virtual bool DegreeSelected() const = 0;
     virtual void SelectDegree(bool degree) = 0;
-    // OInverse's and OHyperbolic's Value: 0 unchecked, 1 checked.
+    // The Inv and Hyp boxes: 0 unchecked, 1 checked.
     virtual int InverseValue() const = 0;
     virtual void SetInverseValue(int value) = 0;
     virtual int HyperbolicValue() const = 0;

@@ -12,20 +12,20 @@ std::string NormalForm(const std::string& typed) { return PlainTextFromNumber(Nu
 
 }  // namespace
 
-void Calculator::Paste(std::string_view something) {
-    if (ErrorState) return;
-    if (DisplayFull) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
-    if (something.empty()) return;
+void Calculator::EnterDigit(std::string_view key) {
+    if (errorState_) return;
+    if (displayFull_) return;
+    if (!FunctionArmed()) ClearLabel();
+    if (key.empty()) return;
 
-    const char token = something.front();
+    const char token = key.front();
     const bool digit = token >= '0' && token <= '9';
     if (digit) {
-        if (StartNew) {
-            ClearLOutCaption(std::string(1, token));
+        if (startNew_) {
+            StartNumber(std::string(1, token));
             return;
         }
-        if (ExponentMode) {
+        if (exponentMode_) {
             // Shift the digit into the field; only its last two digits and
             // the new one count, and nothing above 293 is accepted.
             if (!EndsInExponentField(display_)) return;
@@ -34,7 +34,7 @@ void Calculator::Paste(std::string_view something) {
             SetDisplay(display_.substr(0, display_.size() - 3) + shifted);
             return;
         }
-        if (token == '0' && HasPoint) {
+        if (token == '0' && hasPoint_) {
             SetDisplay(display_ + '0');  // zeros behind the point stay visible
             return;
         }
@@ -42,9 +42,9 @@ void Calculator::Paste(std::string_view something) {
         return;
     }
     if (token == '.') {
-        if (StartNew) {
-            ClearLOutCaption("0.");
-        } else if (!HasPoint && !ExponentMode) {
+        if (startNew_) {
+            StartNumber("0.");
+        } else if (!hasPoint_ && !exponentMode_) {
             SetDisplay(display_ + '.');
         }
     }

@@ -9,11 +9,11 @@
 namespace quarnel {
 
 void Calculator::EraseLast() {
-    if (ErrorState) return;
-    if (PendingOperator == tokens::kEqual || StartNew) return;
+    if (errorState_) return;
+    if (pendingOperator_ == Operator::Equals || startNew_) return;
     const std::string& text = display_;
     const std::size_t n = text.size();
-    if (ExponentMode) {
+    if (exponentMode_) {
         if (!EndsInExponentField(text) || text.compare(n - 3, 3, "000") == 0) {
             SetDisplay(text.substr(0, text.find('E')));  // the whole exponent goes
         } else {
@@ -35,9 +35,9 @@ void Calculator::EraseLast() {
 }
 
 void Calculator::ToggleSign() {
-    if (ErrorState) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
-    if (ExponentMode) {
+    if (errorState_) return;
+    if (!FunctionArmed()) ClearLabel();
+    if (exponentMode_) {
         const std::size_t p = display_.find('E');
         std::string text = display_;
         if (p + 1 < text.size()) {
@@ -57,10 +57,10 @@ void Calculator::ToggleSign() {
 }
 
 void Calculator::StartExponent() {
-    if (ErrorState) return;
-    if (ExponentMode) return;
-    if (label_.text == tokens::kPiMarker || label_.text == tokens::kRandomMarker) return;
-    if (!FunctionArmed() && (PendingOperator == tokens::kEqual || StartNew)) return;
+    if (errorState_) return;
+    if (exponentMode_) return;
+    if (std::holds_alternative<Marker>(labelContent_)) return;
+    if (!FunctionArmed() && (pendingOperator_ == Operator::Equals || startNew_)) return;
     if (NumberFromText(display_) == 0) return;
     // A long result or random number shown under an armed function would
     // outgrow the display; its value would not change anyway.
@@ -69,11 +69,11 @@ void Calculator::StartExponent() {
 }
 
 void Calculator::ClearEntry() {
-    if (ErrorState) return;
-    if (StartNew && label_.text != tokens::kPiMarker && label_.text != tokens::kRandomMarker) return;
-    if (!FunctionArmed()) ClearLOperatorCaption();
-    ClearLOutCaption("0");
-    EnterAgain();
+    if (errorState_) return;
+    if (startNew_ && !std::holds_alternative<Marker>(labelContent_)) return;
+    if (!FunctionArmed()) ClearLabel();
+    StartNumber("0");
+    ResetEntryFlags();
 }
 
 }  // namespace quarnel

@@ -6,28 +6,28 @@
 namespace quarnel {
 namespace {
 
-// A label that holds no function: nothing, a one-character token, or a
-// bitwise word. Each marker key treats its own marker as armed, so a second
-// press keeps it.
-bool ShowsNoFunction(std::string_view label, std::string_view otherMarker) {
-    return label.size() <= 1 || label == otherMarker || label == tokens::kOr || label == tokens::kAnd ||
-           label == tokens::kXor;
+// A label that holds no function: nothing, an operator, or the other
+// marker. Each marker key treats its own marker as armed, so a second press
+// keeps it.
+bool ShowsNoFunction(const LabelContent& label, Marker otherMarker) {
+    return std::holds_alternative<std::monostate>(label) || std::holds_alternative<Operator>(label) ||
+           label == LabelContent{otherMarker};
 }
 
 }  // namespace
 
 template <typename Step>
 void Calculator::ImmediateFrame(Step step) {
-    if (ErrorState) return;
+    if (errorState_) return;
     try {
-        if (AwaitingOperand) {
-            AwaitingOperand = false;
-            ClearLOperatorCaption();  // the pending operator now applies to the result
+        if (awaitingOperand_) {
+            awaitingOperand_ = false;
+            ClearLabel();  // the pending operator now applies to the result
         }
         if (!step()) return;
-        StartNew = true;
+        startNew_ = true;
     } catch (const ArithmeticFault&) {
-        ErrorEncounteredRoutine();
+        ShowError();
     }
 }
 
@@ -52,7 +52,7 @@ void Calculator::ApplyFactorial() {
         // Chosen on purpose: docs/decisions.md, "Factorial of a negative or broken number".
         // Only a whole number of 0 or more has a factorial here.
         if (TextFromNumber(x).find('.') != std::string::npos || FloorOf(x) != x || x < 0) {
-            ErrorEncounteredRoutine();
+            ShowError();
             return false;
         }
         if (x == 0) {
@@ -68,34 +68,35 @@ void Calculator::ApplyFactorial() {
 }
 
 void Calculator::EnterPi() {
-    if (ErrorState) return;
-    if (ShowsNoFunction(label_.text, tokens::kRandomMarker)) {
-        SetLabelFont("Symbol", 14);
-        SetLabelText(tokens::kPiMarker);
+    if (errorState_) return;
+    if (ShowsNoFunction(labelContent_, Marker::Random)) {
+        SetLabelFace(LabelFace::Pi);
+        host_.LabelChanged(label_);  // the window hears of the face, then of the marker
+        ShowOnLabel(Marker::Pi);
         host_.ProcessPendingEvents();  // the marker shows before the display changes
         SetDisplay(std::string(tokens::kPiText));
-        AwaitingOperand = false;
-        StartNew = true;
-        EnterAgain();
+        awaitingOperand_ = false;
+        startNew_ = true;
+        ResetEntryFlags();
     } else {
         SetDisplay(std::string(tokens::kPiText));
-        StartNew = true;
+        startNew_ = true;
     }
 }
 
 void Calculator::EnterRandom() {
-    if (ErrorState) return;
-    if (ShowsNoFunction(label_.text, tokens::kPiMarker)) {
-        ClearLOperatorCaption();
-        SetLabelText(tokens::kRandomMarker);
+    if (errorState_) return;
+    if (ShowsNoFunction(labelContent_, Marker::Pi)) {
+        ClearLabel();
+        ShowOnLabel(Marker::Random);
         host_.ProcessPendingEvents();
         ReseedAndDraw();
-        AwaitingOperand = false;
-        StartNew = true;
-        EnterAgain();
+        awaitingOperand_ = false;
+        startNew_ = true;
+        ResetEntryFlags();
     } else {
         ReseedAndDraw();
-        StartNew = true;
+        startNew_ = true;
     }
 }
 

@@ -6,81 +6,84 @@
 namespace quarnel {
 namespace {
 
-double Bitwise(std::string_view op, double accumulator, double x) {
+double Bitwise(Operator op, double accumulator, double x) {
     // The accumulator is rounded first, then the operand.
     const std::int32_t a = RoundToLong(accumulator);
     const std::int32_t b = RoundToLong(x);
-    if (op == tokens::kOr) return a | b;
-    if (op == tokens::kAnd) return a & b;
+    if (op == Operator::Or) return a | b;
+    if (op == Operator::And) return a & b;
     return a ^ b;
 }
 
-double ApplyPending(std::string_view pending, double accumulator, double x) {
-    if (pending == tokens::kAdd) return Add(accumulator, x);
-    if (pending == tokens::kSubtract) return Subtract(accumulator, x);
-    if (pending == tokens::kMultiply) return Multiply(accumulator, x);
-    if (pending == tokens::kDivide) return Divide(accumulator, x);
-    if (pending == tokens::kEqual) return x;
-    if (pending == tokens::kOr || pending == tokens::kAnd || pending == tokens::kXor) {
-        return Bitwise(pending, accumulator, x);
+double ApplyPending(Operator pending, double accumulator, double x) {
+    switch (pending) {
+        case Operator::Add: return Add(accumulator, x);
+        case Operator::Subtract: return Subtract(accumulator, x);
+        case Operator::Multiply: return Multiply(accumulator, x);
+        case Operator::Divide: return Divide(accumulator, x);
+        case Operator::Equals: return x;
+        case Operator::Or:
+        case Operator::And:
+        case Operator::Xor: return Bitwise(pending, accumulator, x);
+        case Operator::Percent: break;
     }
     return accumulator;  // "%" drops the operand
 }
 
 }  // namespace
 
-void Calculator::Calculate(std::string_view job) {
-    if (ErrorState) return;
-    if (!tokens::IsBinaryToken(job)) {
-        ArmingStep(job);
-    } else if (AwaitingOperand) {
-        RepeatedOperatorStep(job);
+void Calculator::PressOperator(Operator op) {
+    if (errorState_) return;
+    if (awaitingOperand_) {
+        ReplacePendingOperator(op);
     } else {
-        EvaluationStep(job);
+        ApplyPendingOperator(op);
     }
 }
 
-void Calculator::ArmingStep(std::string_view job) {
+void Calculator::ArmFunction(Function function) {
+    if (errorState_) return;
     // Chosen on purpose: docs/decisions.md, "Arming keeps a result only while it shows".
     // The display becomes the argument when it holds a result, π or a random
     // number. "=" stays pending while a new number is typed, so a result is
     // only still shown while StartNew holds.
-    const bool showsResult = PendingOperator == tokens::kEqual && StartNew;
-    const bool keepDisplay = showsResult || display_ == tokens::kPiText || label_.text == tokens::kRandomMarker;
-    label_.fontName = "Terminal";
-    label_.fontSize = 14;
+    const bool showsResult = pendingOperator_ == Operator::Equals && startNew_;
+    const bool keepDisplay =
+        showsResult || display_ == tokens::kPiText || labelContent_ == LabelContent{Marker::Random};
+    SetLabelFace(LabelFace::Plain);
     if (!keepDisplay) {
-        ClearLOutCaption("0");
-        EnterAgain();
+        StartNumber("0");
+        ResetEntryFlags();
     }
-    SetLabelText(job);
+    ShowOnLabel(function);
 }
 
-void Calculator::RepeatedOperatorStep(std::string_view job) {
-    PendingOperator = job;
-    SetLabelText(job);
-    AwaitingOperand = true;
+// A second operator in a row replaces the first.
+void Calculator::ReplacePendingOperator(Operator op) {
+    pendingOperator_ = op;
+    ShowOnLabel(op);
+    awaitingOperand_ = true;
 }
 
-void Calculator::EvaluationStep(std::string_view job) {
+void Calculator::ApplyPendingOperator(Operator op) {
     try {
         if (!ApplyArmedFunction()) return;
-        ClearLOperatorCaption();
-        Accumulator = ApplyPending(PendingOperator, Accumulator, NumberFromText(display_));
-        if (job == tokens::kPercent) {
-            Accumulator = Divide(Accumulator, 100);
-            PendingOperator = tokens::kEqual;
-            SetLabelText("");
+        ClearLabel();
+        accumulator_ = ApplyPending(pendingOperator_, accumulator_, NumberFromText(display_));
+        if (op == Operator::Percent) {
+            accumulator_ = Divide(accumulator_, 100);
+            pendingOperator_ = Operator::Equals;
+            ShowOnLabel({});
         } else {
-            PendingOperator = job;
-            SetLabelText(job);
+            pendingOperator_ = op;
+            ShowOnLabel(op);
         }
-        SetDisplay(TextFromNumber(Accumulator));
-        AwaitingOperand = PendingOperator != tokens::kEqual;
-        StartNew = true;
-        EnterAgain();
+        SetDisplay(TextFromNumber(accumulator_));
+        awaitingOperand_ = pendingOperator_ != Operator::Equals;
+        startNew_ = true;
+        ResetEntryFlags();
     } catch (const ArithmeticFault&) {
-        ErrorEncounteredRoutine();
+        ShowError();
     }
 }
 

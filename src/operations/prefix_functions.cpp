@@ -21,7 +21,7 @@ struct Argument {
 
 // A function's display text, or nothing when it refuses its argument.
 using Result = std::optional<std::string>;
-using Function = Result (*)(const Argument&);
+using Evaluate = Result (*)(const Argument&);
 
 std::string Number(double v) { return TextFromNumber(v); }
 
@@ -137,43 +137,42 @@ Result ArcCosH(const Argument& a) {
 Result ArcTanH(const Argument& a) { return Number(Divide(NaturalLog(Divide(Add(1, a.x), Subtract(1, a.x))), 2)); }
 
 struct Entry {
-    std::string_view token;
-    Function apply;
+    Function function;
+    Evaluate apply;
 };
 
 constexpr std::array<Entry, 20> kFunctions{{
-    {tokens::kSine, Sin},
-    {tokens::kCosine, Cos},
-    {tokens::kTangent, Tan},
-    {tokens::kLog, Log},
-    {tokens::kNaturalLog, Ln},
-    {tokens::kArcSine, ArcSin},
-    {tokens::kArcCosine, ArcCos},
-    {tokens::kArcTangent, ArcTan},
-    {tokens::kRoot, Root},
-    {tokens::kPower, Pow},
-    {tokens::kExponential, Exp},
-    {tokens::kPowerOfTen, PowerOfTen},
-    {tokens::kNot, Not},
-    {tokens::kAbsolute, Abs},
-    {tokens::kSineH, SinH},
-    {tokens::kCosineH, CosH},
-    {tokens::kTangentH, TanH},
-    {tokens::kArcSineH, ArcSinH},
-    {tokens::kArcCosineH, ArcCosH},
-    {tokens::kArcTangentH, ArcTanH},
+    {Function::Sine, Sin},
+    {Function::Cosine, Cos},
+    {Function::Tangent, Tan},
+    {Function::Log, Log},
+    {Function::NaturalLog, Ln},
+    {Function::ArcSine, ArcSin},
+    {Function::ArcCosine, ArcCos},
+    {Function::ArcTangent, ArcTan},
+    {Function::Root, Root},
+    {Function::Power, Pow},
+    {Function::Exponential, Exp},
+    {Function::PowerOfTen, PowerOfTen},
+    {Function::Not, Not},
+    {Function::Absolute, Abs},
+    {Function::SineH, SinH},
+    {Function::CosineH, CosH},
+    {Function::TangentH, TanH},
+    {Function::ArcSineH, ArcSinH},
+    {Function::ArcCosineH, ArcCosH},
+    {Function::ArcTangentH, ArcTanH},
 }};
 
-const Entry* FindFunction(std::string_view token) {
+Evaluate EvaluationOf(Function function) {
     for (const Entry& entry : kFunctions) {
-        if (entry.token == token) return &entry;
+        if (entry.function == function) return entry.apply;
     }
     return nullptr;
 }
 
-// The token of a trigonometric button for the Hyp and Inv boxes.
-std::string_view ChooseToken(const Host& host, std::string_view plain, std::string_view inverse,
-                             std::string_view hyperbolic, std::string_view both) {
+// The function of a trigonometric button for the Hyp and Inv boxes.
+Function ChooseFunction(const Host& host, Function plain, Function inverse, Function hyperbolic, Function both) {
     const bool hyp = host.HyperbolicValue() == 1;
     const bool inv = host.InverseValue() == 1;
     if (hyp && inv) return both;
@@ -185,29 +184,28 @@ std::string_view ChooseToken(const Host& host, std::string_view plain, std::stri
 }  // namespace
 
 void Calculator::ArmSine() {
-    Calculate(ChooseToken(host_, tokens::kSine, tokens::kArcSine, tokens::kSineH, tokens::kArcSineH));
+    ArmFunction(ChooseFunction(host_, Function::Sine, Function::ArcSine, Function::SineH, Function::ArcSineH));
 }
 void Calculator::ArmCosine() {
-    Calculate(ChooseToken(host_, tokens::kCosine, tokens::kArcCosine, tokens::kCosineH, tokens::kArcCosineH));
+    ArmFunction(ChooseFunction(host_, Function::Cosine, Function::ArcCosine, Function::CosineH, Function::ArcCosineH));
 }
 void Calculator::ArmTangent() {
-    Calculate(ChooseToken(host_, tokens::kTangent, tokens::kArcTangent, tokens::kTangentH, tokens::kArcTangentH));
+    ArmFunction(
+        ChooseFunction(host_, Function::Tangent, Function::ArcTangent, Function::TangentH, Function::ArcTangentH));
 }
 
 void Calculator::ArmPower() {
-    PowerBase = NumberFromText(display_);
-    Calculate(tokens::kPower);
+    powerBase_ = NumberFromText(display_);
+    ArmFunction(Function::Power);
 }
 
-bool Calculator::IsFunctionToken(std::string_view token) { return FindFunction(token) != nullptr; }
-
 bool Calculator::ApplyArmedFunction() {
-    const Entry* function = FindFunction(label_.text);
-    if (!function) return true;  // no function armed: the display stays
-    const Argument argument{NumberFromText(display_), display_, host_.DegreeSelected(), PowerBase};
-    Result result = function->apply(argument);
+    const Function* armed = std::get_if<Function>(&labelContent_);
+    if (!armed) return true;  // no function armed: the display stays
+    const Argument argument{NumberFromText(display_), display_, host_.DegreeSelected(), powerBase_};
+    Result result = EvaluationOf(*armed)(argument);
     if (!result) {
-        ErrorEncounteredRoutine();
+        ShowError();
         return false;
     }
     SetDisplay(std::move(*result));

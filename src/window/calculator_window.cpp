@@ -89,7 +89,7 @@ CalculatorWindow::CalculatorWindow(std::string positionFile)
     // Load: the position first, then the start-up state.
     placement_.Restore();
     calculator_.StartUp();
-    controls_.at("COff")->setFocus();
+    controls_.at("Off")->setFocus();
 }
 
 CalculatorWindow::~CalculatorWindow() = default;
@@ -195,7 +195,7 @@ QLabel* CalculatorWindow::BuildLabel(const Control& c, const QString& caption) {
     label->setLineWidth(1);
     label->setAutoFillBackground(true);
     QPalette palette = label->palette();
-    const bool isDisplay = c.name == "LOut";
+    const bool isDisplay = c.name == "Display";
     palette.setColor(QPalette::Window, isDisplay ? QColor(255, 255, 128) : QColor(192, 192, 192));
     palette.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(palette);

@@ -27,7 +27,7 @@ TEST(ControlsTable, HoldsFortyEightControlsInTheOrderTabVisitsThem) {
         names.insert(c.name);
         if (c.kind == ControlKind::PushButton) {
             ++pushButtons;
-            EXPECT_EQ(c.click == nullptr, c.name == "COff") << c.name;
+            EXPECT_EQ(c.click == nullptr, c.name == "Off") << c.name;
         }
         const bool modeControl = c.kind == ControlKind::CheckBox || c.kind == ControlKind::OptionButton;
         EXPECT_EQ(c.mode != ModeAction::None, modeControl) << c.name;

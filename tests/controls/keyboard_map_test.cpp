@@ -10,7 +10,7 @@ namespace quarnel::testing {
 namespace {
 
 // A fixture on which every operation shows: a pending "+", a typed "3".
-constexpr const char* kFixture = "C2 CAdd C3";
+constexpr const char* kFixture = "Digit2 Add Digit3";
 
 struct KeyCase {
     int code;
@@ -34,26 +34,27 @@ TEST_P(KeyMap, RunsWhatItsButtonOrModeControlRuns) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryCode, KeyMap,
-    ::testing::Values(KeyCase{43, "CAdd"}, KeyCase{45, "CSubstract"}, KeyCase{42, "CMultiply"}, KeyCase{47, "CDivide"},
-                      KeyCase{0xD7, "CMultiply"}, KeyCase{0xF7, "CDivide"}, KeyCase{0x131, "OInverse"},
-                      KeyCase{0x130, "OInverse"}, KeyCase{61, "CEqual"}, KeyCase{94, "CPower"},
-                      KeyCase{37, "CPercentage"}, KeyCase{46, "CDot"}, KeyCase{8, "CBack"}, KeyCase{66, "CBack"},
-                      KeyCase{98, "CBack"}, KeyCase{35, "CRandom"}, KeyCase{38, "CAND"}, KeyCase{99, "CCosine"},
-                      KeyCase{67, "CCosine"}, KeyCase{115, "CSine"}, KeyCase{83, "CSine"}, KeyCase{116, "CTangen"},
-                      KeyCase{84, "CTangen"}, KeyCase{105, "OInverse"}, KeyCase{73, "OInverse"}, KeyCase{82, "ORadian"},
-                      KeyCase{114, "ORadian"}, KeyCase{76, "CLog"}, KeyCase{108, "CLog"}, KeyCase{78, "CNaturalLog"},
-                      KeyCase{110, "CNaturalLog"}, KeyCase{69, "CExponent"}, KeyCase{101, "CExponent"},
-                      KeyCase{70, "CFactorial"}, KeyCase{102, "CFactorial"}, KeyCase{65, "CAbsolute"},
-                      KeyCase{97, "CAbsolute"}, KeyCase{80, "CPi"}, KeyCase{112, "CPi"}, KeyCase{79, "COneDivide"},
-                      KeyCase{111, "COneDivide"}, KeyCase{72, "OHyperbolic"}, KeyCase{104, "OHyperbolic"},
-                      KeyCase{48, "C0"}, KeyCase{49, "C1"}, KeyCase{50, "C2"}, KeyCase{51, "C3"}, KeyCase{52, "C4"},
-                      KeyCase{53, "C5"}, KeyCase{54, "C6"}, KeyCase{55, "C7"}, KeyCase{56, "C8"}, KeyCase{57, "C9"}),
+    ::testing::Values(KeyCase{43, "Add"}, KeyCase{45, "Subtract"}, KeyCase{42, "Multiply"}, KeyCase{47, "Divide"},
+                      KeyCase{0xD7, "Multiply"}, KeyCase{0xF7, "Divide"}, KeyCase{0x131, "Inverse"},
+                      KeyCase{0x130, "Inverse"}, KeyCase{61, "Equals"}, KeyCase{94, "Power"}, KeyCase{37, "Percent"},
+                      KeyCase{46, "Point"}, KeyCase{8, "Backspace"}, KeyCase{66, "Backspace"}, KeyCase{98, "Backspace"},
+                      KeyCase{35, "Random"}, KeyCase{38, "And"}, KeyCase{99, "Cosine"}, KeyCase{67, "Cosine"},
+                      KeyCase{115, "Sine"}, KeyCase{83, "Sine"}, KeyCase{116, "Tangent"}, KeyCase{84, "Tangent"},
+                      KeyCase{105, "Inverse"}, KeyCase{73, "Inverse"}, KeyCase{82, "Radians"}, KeyCase{114, "Radians"},
+                      KeyCase{76, "Log"}, KeyCase{108, "Log"}, KeyCase{78, "NaturalLog"}, KeyCase{110, "NaturalLog"},
+                      KeyCase{69, "Exponent"}, KeyCase{101, "Exponent"}, KeyCase{70, "Factorial"},
+                      KeyCase{102, "Factorial"}, KeyCase{65, "Absolute"}, KeyCase{97, "Absolute"}, KeyCase{80, "Pi"},
+                      KeyCase{112, "Pi"}, KeyCase{79, "Reciprocal"}, KeyCase{111, "Reciprocal"},
+                      KeyCase{72, "Hyperbolic"}, KeyCase{104, "Hyperbolic"}, KeyCase{48, "Digit0"},
+                      KeyCase{49, "Digit1"}, KeyCase{50, "Digit2"}, KeyCase{51, "Digit3"}, KeyCase{52, "Digit4"},
+                      KeyCase{53, "Digit5"}, KeyCase{54, "Digit6"}, KeyCase{55, "Digit7"}, KeyCase{56, "Digit8"},
+                      KeyCase{57, "Digit9"}),
     [](const auto& info) { return "Code" + std::to_string(info.param.code); });
 
 TEST(KeyMap, DegreeKeysSelectDegAgainAfterRad) {
     for (const char* code : {"key 68", "key 100"}) {
         ScriptSession session;
-        Play(session, "ORadian");
+        Play(session, "Radians");
         Play(session, code);
         EXPECT_EQ(StateOf(session).modes, "Deg");
         Play(session, code);  // Deg already selected: nothing changes
@@ -74,9 +75,9 @@ TEST(KeyMap, OtherCodesDoNothing) {
 TEST(KeyMap, CommaIsThePointOnlyWhereTheLocaleWritesADecimalComma) {
     for (const bool decimalComma : {true, false}) {
         ScriptSession session;
-        Play(session, "C1");
+        Play(session, "Digit1");
         KeyPressed(session.calculator, ',', decimalComma);
-        Play(session, "C5");
+        Play(session, "Digit5");
         KeyPressed(session.calculator, '.', decimalComma);  // the point key works in both
         Play(session, "key 53");
         EXPECT_EQ(session.calculator.Display(), decimalComma ? "1.55" : "15.5") << decimalComma;
@@ -95,7 +96,7 @@ TEST(KeyMap, ModeKeysStoreOnlyZeroOrOne) {
 
 TEST(KeyMap, KeysInTheErrorStateActLikeTheirClicks) {
     ScriptSession session;
-    Play(session, "C1 CDivide C0 CEqual");
+    Play(session, "Digit1 Divide Digit0 Equals");
     const std::string locked = session.StateLine();
     Play(session, "key 53 key 43 key 115 key 112 key 8 key 69");
     EXPECT_EQ(session.StateLine(), locked);
@@ -110,20 +111,20 @@ namespace quarnel {
 namespace {
 
 TEST(KeyHint, NamesTheKeysOfAButtonOrNone) {
-    EXPECT_EQ(KeyHint("CDivide"), "/");
-    EXPECT_EQ(KeyHint("CMultiply"), "*");
-    EXPECT_EQ(KeyHint("CSine"), "S");
-    EXPECT_EQ(KeyHint("CCosine"), "C");
-    EXPECT_EQ(KeyHint("CAbsolute"), "A");
-    EXPECT_EQ(KeyHint("CBack"), "Backspace, B");
-    EXPECT_EQ(KeyHint("CBack", "Rücktaste"), "Rücktaste, B");
-    EXPECT_EQ(KeyHint("C7"), "7");
-    EXPECT_EQ(KeyHint("CPower"), "^");
-    EXPECT_EQ(KeyHint("CDot"), ".");
-    EXPECT_EQ(KeyHint("CDot", "Backspace", "Comma"), "., Comma");
-    EXPECT_EQ(KeyHint("CAdd", "Backspace", "Comma"), "+");
-    for (const char* none : {"CNOT", "COR", "CXOR", "CRoot", "CSquare", "CAntiLog", "CAntiNaturalLog", "CSign",
-                             "CClear", "CClearAll", "COff"}) {
+    EXPECT_EQ(KeyHint("Divide"), "/");
+    EXPECT_EQ(KeyHint("Multiply"), "*");
+    EXPECT_EQ(KeyHint("Sine"), "S");
+    EXPECT_EQ(KeyHint("Cosine"), "C");
+    EXPECT_EQ(KeyHint("Absolute"), "A");
+    EXPECT_EQ(KeyHint("Backspace"), "Backspace, B");
+    EXPECT_EQ(KeyHint("Backspace", "Rücktaste"), "Rücktaste, B");
+    EXPECT_EQ(KeyHint("Digit7"), "7");
+    EXPECT_EQ(KeyHint("Power"), "^");
+    EXPECT_EQ(KeyHint("Point"), ".");
+    EXPECT_EQ(KeyHint("Point", "Backspace", "Comma"), "., Comma");
+    EXPECT_EQ(KeyHint("Add", "Backspace", "Comma"), "+");
+    for (const char* none : {"Not", "Or", "Xor", "SquareRoot", "Square", "PowerOfTen", "PowerOfE", "ChangeSign",
+                             "ClearEntry", "AllClear", "Off"}) {
         EXPECT_EQ(KeyHint(none), "") << none;
     }
 }

@@ -39,62 +39,133 @@ TEST_P(DisplayWatcher, DerivesTheFlagsFromTheText) {
 INSTANTIATE_TEST_SUITE_P(
     Limits, DisplayWatcher,
     ::testing::Values(
-        WatcherCase{"Zero", "C0", "0", ""},
-        WatcherCase{"FifteenDigitsFull", "C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5", "123456789012345",
-                    "DisplayFull"},
-        WatcherCase{"FourteenDigitsNotFull", "C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4", "12345678901234", ""},
-        WatcherCase{"NegativeSixteenFull", "C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5 CSign", "-123456789012345",
-                    "DisplayFull"},
-        WatcherCase{"PointAboveOneFullAt16", "C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 CDot C5", "12345678901234.5",
-                    "HasPoint DisplayFull"},
-        WatcherCase{"FractionFullAt17", "C0 CDot C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5", "0.123456789012345",
-                    "HasPoint DisplayFull"},
-        WatcherCase{"NegativeFractionFullAt18", "C0 CDot C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 CSign C5",
+        WatcherCase{"Zero", "Digit0", "0", ""},
+        WatcherCase{
+            "FifteenDigitsFull",
+            "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 Digit5",
+            "123456789012345", "DisplayFull"},
+        WatcherCase{"FourteenDigitsNotFull",
+                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4",
+                    "12345678901234", ""},
+        WatcherCase{"NegativeSixteenFull",
+                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 "
+                    "Digit5 ChangeSign",
+                    "-123456789012345", "DisplayFull"},
+        WatcherCase{"PointAboveOneFullAt16",
+                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 "
+                    "Point Digit5",
+                    "12345678901234.5", "HasPoint DisplayFull"},
+        WatcherCase{"FractionFullAt17",
+                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
+                    "Digit3 Digit4 Digit5",
+                    "0.123456789012345", "HasPoint DisplayFull"},
+        WatcherCase{"NegativeFractionFullAt18",
+                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
+                    "Digit3 Digit4 ChangeSign Digit5",
                     "-0.123456789012345", "HasPoint DisplayFull"},
-        WatcherCase{"NegativeFractionNotFullAt17", "C0 CDot C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 CSign",
+        WatcherCase{"NegativeFractionNotFullAt17",
+                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
+                    "Digit3 Digit4 ChangeSign",
                     "-0.12345678901234", "HasPoint"},
-        WatcherCase{"NegativeWithPointFullAt17", "C1 CSign CDot C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5",
+        WatcherCase{"NegativeWithPointFullAt17",
+                    "Digit1 ChangeSign Point Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 "
+                    "Digit2 Digit3 Digit4 Digit5",
                     "-1.23456789012345", "HasPoint DisplayFull"},
-        WatcherCase{"MinusOneWithPointFullAt17", "C1 CSign CDot C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0",
+        WatcherCase{"MinusOneWithPointFullAt17",
+                    "Digit1 ChangeSign Point Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 "
+                    "Digit0 Digit0 Digit0 Digit0",
                     "-1.00000000000000", "HasPoint DisplayFull"},
-        WatcherCase{"OneWithPointFullAt16", "C1 CDot C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0 C0", "1.00000000000000",
-                    "HasPoint DisplayFull"},
-        WatcherCase{"NegativeWithTrailingPoint", "C1 CSign CDot", "-1.", "HasPoint"},
-        WatcherCase{"PointZeroJudgedAsFraction", "CDot", "0.", "HasPoint"},
-        WatcherCase{"PiTextHasPointButIsNotFull", "CPi", "3.1415926535897932", "StartNew"},
-        WatcherCase{"ExponentKeepsPointFlag", "C1 CDot C5 CExponent", "1.5E+000", "HasPoint ExponentMode"},
-        WatcherCase{"ExponentKeepsNoPointFlag", "C1 C5 CExponent", "15E+000", "ExponentMode"}),
+        WatcherCase{"OneWithPointFullAt16",
+                    "Digit1 Point Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 "
+                    "Digit0 Digit0",
+                    "1.00000000000000", "HasPoint DisplayFull"},
+        WatcherCase{"NegativeWithTrailingPoint", "Digit1 ChangeSign Point", "-1.", "HasPoint"},
+        WatcherCase{"PointZeroJudgedAsFraction", "Point", "0.", "HasPoint"},
+        WatcherCase{"PiTextHasPointButIsNotFull", "Pi", "3.1415926535897932", "StartNew"},
+        WatcherCase{"ExponentKeepsPointFlag", "Digit1 Point Digit5 Exponent", "1.5E+000", "HasPoint ExponentMode"},
+        WatcherCase{"ExponentKeepsNoPointFlag", "Digit1 Digit5 Exponent", "15E+000", "ExponentMode"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The typed state behind the label: what it holds, its face and the
+// pending operator, and the text and font derived from them.
+struct TypedCase {
+    const char* name;
+    const char* script;
+    LabelContent shows;
+    LabelFace face;
+    Operator pending;
+    const char* label;  // the label as the driver writes it
+    const char* font;
+};
+std::ostream& operator<<(std::ostream& out, const TypedCase& c) { return out << c.name; }
+
+class TypedState : public ::testing::TestWithParam<TypedCase> {};
+
+TEST_P(TypedState, TheLabelShowsWhatTheStateHolds) {
+    const TypedCase& c = GetParam();
+    ScriptSession session;
+    Play(session, c.script);
+    const Calculator& calculator = session.calculator;
+    EXPECT_EQ(calculator.LabelShows(), c.shows);
+    EXPECT_EQ(calculator.Face(), c.face);
+    EXPECT_EQ(calculator.PendingOperator(), c.pending);
+    EXPECT_EQ(calculator.FunctionArmed(), std::holds_alternative<Function>(c.shows));
+    const State state = StateOf(session);
+    EXPECT_EQ(state.label, c.label) << state;
+    EXPECT_EQ(state.font, c.font) << state;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Label, TypedState,
+    ::testing::Values(
+        TypedCase{"AtStart", "", {}, LabelFace::Design, Operator::Add, "", "Terminal 13.5"},
+        TypedCase{"AnOperator", "Digit2 Divide", Operator::Divide, LabelFace::Plain, Operator::Divide, "÷",
+                  "Terminal 14"},
+        TypedCase{"ASecondOperatorReplacesIt", "Digit2 Divide Xor", Operator::Xor, LabelFace::Plain, Operator::Xor,
+                  "XOR", "Terminal 14"},
+        TypedCase{"ABitwiseOperator", "Digit6 Or", Operator::Or, LabelFace::Plain, Operator::Or, "OR", "Terminal 14"},
+        TypedCase{
+            "PercentLeavesEqualsPending", "Digit5 Percent", {}, LabelFace::Plain, Operator::Equals, "", "Terminal 14"},
+        TypedCase{"AnArmedFunction", "Inverse Hyperbolic Cosine", Function::ArcCosineH, LabelFace::Plain, Operator::Add,
+                  "ch~", "Terminal 14"},
+        TypedCase{"ThePowerFunction", "Digit2 Power", Function::Power, LabelFace::Plain, Operator::Add, "xⁿ",
+                  "Terminal 14"},
+        TypedCase{"PiInItsFace", "Pi", Marker::Pi, LabelFace::Pi, Operator::Add, "p =", "Symbol 14"},
+        TypedCase{"AnErrorKeepsThePiFace", "Pi Factorial", {}, LabelFace::Pi, Operator::Add, "", "Symbol 14"},
+        TypedCase{"ARandomNumber", "Pi Random", Marker::Random, LabelFace::Plain, Operator::Add, "RAN#",
+                  "Terminal 14"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorState, KeepsTheChainAndShowsTheErrorWithAnEmptyLabel) {
     // HasPoint stays as it was before the fault: "0." had a point.
-    EXPECT_EQ(StateAfter("C6 CMultiply C1 CDivide C0 CDot CEqual"), (State{.display = "- E -",
-                                                                           .flags = "HasPoint ErrorState ExponentMode",
-                                                                           .accumulator = "6",
-                                                                           .pending = "\xC3\xB7"}));
+    EXPECT_EQ(StateAfter("Digit6 Multiply Digit1 Divide Digit0 Point Equals"),
+              (State{.display = "- E -",
+                     .flags = "HasPoint ErrorState ExponentMode",
+                     .accumulator = "6",
+                     .pending = "\xC3\xB7"}));
 }
 
 TEST(ErrorState, LocksEveryPushButtonButACAndOff) {
     ScriptSession session;
-    Play(session, "C1 CDivide C0 CEqual");
+    Play(session, "Digit1 Divide Digit0 Equals");
     const State locked = StateOf(session);
     ASSERT_EQ(locked.display, "- E -");
     for (const Control& control : Controls()) {
-        if (control.kind != ControlKind::PushButton || control.name == "CClearAll" || ClosesWindow(control)) continue;
+        if (control.kind != ControlKind::PushButton || control.name == "AllClear" || ClosesWindow(control)) continue;
         ASSERT_EQ(session.Run(control.name), ScriptSession::Outcome::Done);
         EXPECT_EQ(StateOf(session), locked) << control.name;
     }
     // The mode controls still change their own values.
-    Play(session, "ORadian OInverse");
+    Play(session, "Radians Inverse");
     EXPECT_EQ(StateOf(session).modes, "Rad Inv");
 }
 
 TEST(ClearAll, LeavesTheErrorStateWithStartUpValuesAndKeepsTheModes) {
-    EXPECT_EQ(StateAfter("ORadian OInverse OHyperbolic C2 CAdd C1 CDivide C0 CEqual CClearAll"),
+    EXPECT_EQ(StateAfter("Radians Inverse Hyperbolic Digit2 Add Digit1 Divide Digit0 Equals AllClear"),
               (State{.modes = "Rad Inv Hyp"}));
 }
 
-TEST(ClearAll, ResetsTheFontOfThePiMarker) { EXPECT_EQ(StateAfter("CPi CClearAll"), (State{})); }
+TEST(ClearAll, ResetsTheFontOfThePiMarker) { EXPECT_EQ(StateAfter("Pi AllClear"), (State{})); }
 
 }  // namespace
 }  // namespace quarnel::testing

@@ -26,10 +26,10 @@ protected:
         QLocale::setDefault(QLocale::system());
     }
 
-    QString Display() const { return qobject_cast<QLabel*>(window_->control("LOut"))->text(); }
+    QString Display() const { return qobject_cast<QLabel*>(window_->control("Display"))->text(); }
     testing::State Now() const { return testing::ParseState(StateLine(window_->calculator())); }
     QAction* MenuAction(const QString& text) const {
-        for (QAction* action : window_->control("LOut")->actions()) {
+        for (QAction* action : window_->control("Display")->actions()) {
             if (action->text() == text) return action;
         }
         return nullptr;
@@ -48,15 +48,15 @@ struct ClipboardCase {
 const ClipboardCase kClipboard[] = {
     {"en_US", "", "12.5", "", (testing::State{.display = "12.5", .flags = "HasPoint"})},
     {"en_US", "", "  -3.5e2 ", "", (testing::State{.display = "-3.5E+002", .flags = "HasPoint ExponentMode"})},
-    {"en_US", "C4", "abc", "", (testing::State{.display = "4"})},
-    {"en_US", "C1 C2 CDot C5 CAdd", "2", "CEqual",
+    {"en_US", "Digit4", "abc", "", (testing::State{.display = "4"})},
+    {"en_US", "Digit1 Digit2 Point Digit5 Add", "2", "Equals",
      (testing::State{.display = "14.5", .label = "=", .flags = "StartNew", .accumulator = "14.5", .pending = "="})},
     {"en_US", "", "1_234_567.25\n", "", (testing::State{.display = "1234567.25", .flags = "HasPoint"})},
     {"en_US", "", "12345678901234567890", "", (testing::State{.display = "123456789012345", .flags = "DisplayFull"})},
     {"en_US", "", "1e294", "", (testing::State{.font = "Terminal 13.5"})},
-    {"en_US", "CSine", "30", "CEqual",
+    {"en_US", "Sine", "30", "Equals",
      (testing::State{.display = "0.5", .label = "=", .flags = "StartNew", .accumulator = "0.5", .pending = "="})},
-    {"en_US", "C1 CDivide C0 CEqual", "5", "",
+    {"en_US", "Digit1 Divide Digit0 Equals", "5", "",
      (testing::State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "1", .pending = "÷"})},
     {"de_DE", "", "-1_234,5", "", (testing::State{.display = "-1234.5", .flags = "HasPoint"})},
     {"de_DE", "", "0.75", "", (testing::State{.display = "0.75", .flags = "HasPoint"})},
@@ -93,14 +93,14 @@ TEST_F(Paste, CtrlVEntersTheClipboardAsTyped) {
 // read the same text from elsewhere as a thousand and more.
 TEST_F(Paste, OwnCopyPastesAsItShowedUnderAnyLocale) {
     QLocale::setDefault(QLocale("de_DE"));
-    Click("C1 CDot C2 C3 C4");
+    Click("Digit1 Point Digit2 Digit3 Digit4");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "1.234");
-    Click("CClearAll");
+    Click("AllClear");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Display(), "1.234");
     // The same text from another program is refused.
-    Click("CClearAll");
+    Click("AllClear");
     QGuiApplication::clipboard()->setText("1.234");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Display(), "0");
@@ -108,7 +108,7 @@ TEST_F(Paste, OwnCopyPastesAsItShowedUnderAnyLocale) {
 
 TEST_F(Paste, AClipboardBeyondTheBoundChangesNothing) {
     QLocale::setDefault(QLocale("en_US"));
-    Click("C4");
+    Click("Digit4");
     QGuiApplication::clipboard()->setText(QString(static_cast<qsizetype>(kLongestPaste) + 1, '1'));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Display(), "4");
@@ -122,19 +122,19 @@ TEST_F(Paste, ShiftInsertTheMenuAndAModeControlPasteToo) {
     QGuiApplication::clipboard()->setText("42");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert, Qt::ShiftModifier);
     EXPECT_EQ(Display(), "42");
-    Click("CAdd");
+    Click("Add");
     QGuiApplication::clipboard()->setText("-0.5");
     ASSERT_NE(MenuAction("Paste"), nullptr);
     MenuAction("Paste")->trigger();
     EXPECT_EQ(Display(), "-0.5");
-    Click("OInverse");  // keys reach no key map here, but paste works wherever the focus is
+    Click("Inverse");  // keys reach no key map here, but paste works wherever the focus is
     QGuiApplication::clipboard()->setText("7");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
     EXPECT_EQ(Display(), "-0.57");
-    Click("CEqual");
+    Click("Equals");
     EXPECT_EQ(Display(), "41.43");
     // The menu holds Copy, then Paste.
-    const QList<QAction*> actions = window_->control("LOut")->actions();
+    const QList<QAction*> actions = window_->control("Display")->actions();
     ASSERT_EQ(actions.size(), 2);
     EXPECT_EQ(actions[0]->text(), "Copy");
     EXPECT_EQ(actions[1], MenuAction("Paste"));

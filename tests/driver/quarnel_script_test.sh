@@ -12,11 +12,15 @@ check() {  # name expected actual
     fi
 }
 
-out=$(printf 'C2\nCAdd\n\n# comment\nC3\nCEqual\n' | "$driver")
+out=$(printf 'Digit2\nAdd\n\n# comment\nDigit3\nEquals\n' | "$driver")
 check "four lines for four commands" 4 "$(printf '%s\n' "$out" | wc -l)"
 check "last line" "$(printf '5\t=\tTerminal 14\t100000\t5\t=\tD00')" "$(printf '%s\n' "$out" | tail -n 1)"
 
-out=$(printf 'C1\nCOff\nC2\n' | "$driver"); status=$?
+# The controls' former names, which older scripts and bug reports use.
+out=$(printf 'C2\nCAdd\nC3\nCSubstract\nC1\nCEqual\nOInverse\nCTangen\n' | "$driver")
+check "former names" "$(printf '4\ttan~\tTerminal 14\t100000\t4\t=\tD10')" "$(printf '%s\n' "$out" | tail -n 1)"
+
+out=$(printf 'Digit1\nOff\nDigit2\n' | "$driver"); status=$?
 check "Off ends the run" 0 "$status"
 check "nothing after Off" 2 "$(printf '%s\n' "$out" | wc -l)"
 

@@ -14,84 +14,101 @@ INSTANTIATE_TEST_SUITE_P(
     WorkedExamples, EditingKeys,
     ::testing::Values(
         SequenceCase{"BackspaceToZero",
-                     "C1 C2 CDot C0 C5",
-                     "CBack CBack CBack CBack CBack CBack",
+                     "Digit1 Digit2 Point Digit0 Digit5",
+                     "Backspace Backspace Backspace Backspace Backspace Backspace",
                      {"12.0", "12.", "12", "1", "0", "0"}},
-        SequenceCase{"BackspaceNegative", "C1 C2 CSign", "CBack CBack", {"-1", "0"}},
+        SequenceCase{"BackspaceNegative", "Digit1 Digit2 ChangeSign", "Backspace Backspace", {"-1", "0"}},
         // A lone "-" is no number: the display shows 0 instead.
-        SequenceCase{"BackspaceNegativeFraction", "C0 CDot C5 CSign", "CBack CBack CBack", {"-0.", "-0", "0"}},
+        SequenceCase{"BackspaceNegativeFraction",
+                     "Digit0 Point Digit5 ChangeSign",
+                     "Backspace Backspace Backspace",
+                     {"-0.", "-0", "0"}},
         SequenceCase{"BackspaceEmptiesTheField",
-                     "C2 CDot C5 CExponent CSign C1 C2 C3",
-                     "CBack CBack CBack CBack",
+                     "Digit2 Point Digit5 Exponent ChangeSign Digit1 Digit2 Digit3",
+                     "Backspace Backspace Backspace Backspace",
                      {"2.5E-012", "2.5E-001", "2.5E-000", "2.5"}},
         SequenceCase{"BackspaceFieldWithZeroInside",
-                     "C2 CDot C5 CExponent C2 C0",
-                     "CBack CBack CBack",
+                     "Digit2 Point Digit5 Exponent Digit2 Digit0",
+                     "Backspace Backspace Backspace",
                      {"2.5E+002", "2.5E+000", "2.5"}},
-        SequenceCase{"BackspaceFieldShiftsRight", "C2 CDot C5 CExponent C1 C0 C5", "CBack", {"2.5E+010"}},
-        SequenceCase{"BackspaceOnZero", "", "CBack", {"0"}},
-        SequenceCase{"BackspaceOnResult", "C1 C2 CAdd C3 CEqual", "CBack", {"15"}},
-        SequenceCase{"BackspaceAfterEqualWhileTyping", "C1 CEqual C4 C5", "CBack", {"45"}},
-        SequenceCase{"BackspaceAfterOperatorWhileTyping", "C1 CEqual CAdd C6 C7", "CBack", {"6"}},
-        SequenceCase{"SignTwice", "C1 C2 CDot C5", "CSign CSign", {"-12.5", "12.5"}},
-        SequenceCase{"SignDropsTrailingPoint", "C1 C2 CDot", "CSign", {"-12"}},
-        SequenceCase{"SignDropsTrailingZeros", "C1 C2 CDot C5 C0", "CSign", {"-12.5"}},
-        SequenceCase{"SignOfZeroIsZero", "CDot", "CSign", {"0"}},
-        SequenceCase{"SignOfExponent", "C2 CDot C5 CExponent C1 C2", "CSign CSign", {"2.5E-012", "2.5E+012"}},
-        SequenceCase{"SignOfResult", "C2 CAdd C3 CEqual", "CSign", {"-5"}},
-        SequenceCase{"SignOfExponentResult", "C1 CExponent C2 C0 CEqual", "CSign", {"1E-20"}},
-        SequenceCase{"SignOfTinyExponentResult", "CAntiLog C3 C0 C0 CSign CEqual", "CSign", {"1E+300"}},
+        SequenceCase{"BackspaceFieldShiftsRight",
+                     "Digit2 Point Digit5 Exponent Digit1 Digit0 Digit5",
+                     "Backspace",
+                     {"2.5E+010"}},
+        SequenceCase{"BackspaceOnZero", "", "Backspace", {"0"}},
+        SequenceCase{"BackspaceOnResult", "Digit1 Digit2 Add Digit3 Equals", "Backspace", {"15"}},
+        SequenceCase{"BackspaceAfterEqualWhileTyping", "Digit1 Equals Digit4 Digit5", "Backspace", {"45"}},
+        SequenceCase{"BackspaceAfterOperatorWhileTyping", "Digit1 Equals Add Digit6 Digit7", "Backspace", {"6"}},
+        SequenceCase{"SignTwice", "Digit1 Digit2 Point Digit5", "ChangeSign ChangeSign", {"-12.5", "12.5"}},
+        SequenceCase{"SignDropsTrailingPoint", "Digit1 Digit2 Point", "ChangeSign", {"-12"}},
+        SequenceCase{"SignDropsTrailingZeros", "Digit1 Digit2 Point Digit5 Digit0", "ChangeSign", {"-12.5"}},
+        SequenceCase{"SignOfZeroIsZero", "Point", "ChangeSign", {"0"}},
+        SequenceCase{"SignOfExponent",
+                     "Digit2 Point Digit5 Exponent Digit1 Digit2",
+                     "ChangeSign ChangeSign",
+                     {"2.5E-012", "2.5E+012"}},
+        SequenceCase{"SignOfResult", "Digit2 Add Digit3 Equals", "ChangeSign", {"-5"}},
+        SequenceCase{"SignOfExponentResult", "Digit1 Exponent Digit2 Digit0 Equals", "ChangeSign", {"1E-20"}},
+        SequenceCase{
+            "SignOfTinyExponentResult", "PowerOfTen Digit3 Digit0 Digit0 ChangeSign Equals", "ChangeSign", {"1E+300"}},
         // Found by the fuzzer: E+319 would read as infinity.
         SequenceCase{"SignRefusedWhereTheExponentWouldOverflow",
-                     "CAntiLog C3 C1 C8 CSign CEqual",
-                     "CSign CFactorial",
+                     "PowerOfTen Digit3 Digit1 Digit8 ChangeSign Equals",
+                     "ChangeSign Factorial",
                      {"9.999987484956E-319", "- E -"}},
         // A typed tiny number keeps its decimal form when negated.
-        SequenceCase{"SignOfTinyTypedNumber", "C0 CDot C0 C0 C0 C0 C1", "CSign C5", {"-0.00001", "-0.000015"}},
-        SequenceCase{"ExponentOpensField", "C1 C2", "CExponent", {"12E+000"}},
-        SequenceCase{"ExponentRefusedOnZero", "C0 CDot C0", "CExponent", {"0.0"}},
-        SequenceCase{"ExponentRefusedTwice", "C2 CDot C5 CExponent C1 C2", "CExponent", {"2.5E+012"}},
-        SequenceCase{"ExponentOnFullDisplay",
-                     "C1 C2 C3 C4 C5 C6 C7 C8 C9 C0 C1 C2 C3 C4 C5",
-                     "CExponent C1",
-                     {"123456789012345E+000", "123456789012345E+001"}},
+        SequenceCase{"SignOfTinyTypedNumber",
+                     "Digit0 Point Digit0 Digit0 Digit0 Digit0 Digit1",
+                     "ChangeSign Digit5",
+                     {"-0.00001", "-0.000015"}},
+        SequenceCase{"ExponentOpensField", "Digit1 Digit2", "Exponent", {"12E+000"}},
+        SequenceCase{"ExponentRefusedOnZero", "Digit0 Point Digit0", "Exponent", {"0.0"}},
+        SequenceCase{"ExponentRefusedTwice", "Digit2 Point Digit5 Exponent Digit1 Digit2", "Exponent", {"2.5E+012"}},
         SequenceCase{
-            "ExponentFieldCeilingThroughEntry", "C9 CExponent C2 C9 C3", "C0 CBack C4", {"9E+293", "9E+029", "9E+029"}},
-        SequenceCase{"ExponentRefusedAfterEqualWhileTyping", "C2 CEqual C3", "CExponent", {"3"}},
-        SequenceCase{"ExponentRefusedOnResult", "C2 CAdd C3 CAdd", "CExponent", {"5"}},
-        SequenceCase{"ExponentOnResultWithFunctionArmed", "C1 C2 CEqual CLog", "CExponent C7", {"12E+000", "7"}},
-        SequenceCase{"ExponentRefusedOnPi", "CPi", "CExponent", {"3.1415926535897932"}},
-        SequenceCase{"ExponentOnPiUnderFunctionFillsTheDisplay", "CSine CPi", "CExponent", {"3.1415926535897932E+000"}},
+            "ExponentOnFullDisplay",
+            "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 Digit5",
+            "Exponent Digit1",
+            {"123456789012345E+000", "123456789012345E+001"}},
+        SequenceCase{"ExponentFieldCeilingThroughEntry",
+                     "Digit9 Exponent Digit2 Digit9 Digit3",
+                     "Digit0 Backspace Digit4",
+                     {"9E+293", "9E+029", "9E+029"}},
+        SequenceCase{"ExponentRefusedAfterEqualWhileTyping", "Digit2 Equals Digit3", "Exponent", {"3"}},
+        SequenceCase{"ExponentRefusedOnResult", "Digit2 Add Digit3 Add", "Exponent", {"5"}},
+        SequenceCase{
+            "ExponentOnResultWithFunctionArmed", "Digit1 Digit2 Equals Log", "Exponent Digit7", {"12E+000", "7"}},
+        SequenceCase{"ExponentRefusedOnPi", "Pi", "Exponent", {"3.1415926535897932"}},
+        SequenceCase{"ExponentOnPiUnderFunctionFillsTheDisplay", "Sine Pi", "Exponent", {"3.1415926535897932E+000"}},
         // Found by the fuzzer: the field would push a long result past 23 characters.
         SequenceCase{"ExponentRefusedWhereTheResultWouldOutgrowTheDisplay",
-                     "C5 CDivide C9 C0 C0 CEqual CAbsolute",
-                     "CExponent",
+                     "Digit5 Divide Digit9 Digit0 Digit0 Equals Absolute",
+                     "Exponent",
                      {"0.00555555555555556"}},
-        SequenceCase{"ClearDoesNothingOnAResult", "C2 CAdd", "CClear", {"2"}},
-        SequenceCase{"ClearTheEntry", "C2 CAdd C3 C4", "CClear", {"0"}},
-        SequenceCase{"ClearThePiConstant", "CPi", "CClear", {"0"}}),
+        SequenceCase{"ClearDoesNothingOnAResult", "Digit2 Add", "ClearEntry", {"2"}},
+        SequenceCase{"ClearTheEntry", "Digit2 Add Digit3 Digit4", "ClearEntry", {"0"}},
+        SequenceCase{"ClearThePiConstant", "Pi", "ClearEntry", {"0"}}),
     SequenceName);
 
 TEST(EditingKeys, ClearKeepsAnArmedFunctionAndDropsAMarker) {
-    ExpectDisplayAndLabel({"", "CLog C5 CClear", "0", "log"});
-    ExpectDisplayAndLabel({"", "CPi CClear", "0", ""});
-    ExpectDisplayAndLabel({"", "C2 CAdd CClear", "2", "+"});
-    ExpectDisplayAndLabel({"", "CRandom CClear", "0", ""});
+    ExpectDisplayAndLabel({"", "Log Digit5 ClearEntry", "0", "log"});
+    ExpectDisplayAndLabel({"", "Pi ClearEntry", "0", ""});
+    ExpectDisplayAndLabel({"", "Digit2 Add ClearEntry", "2", "+"});
+    ExpectDisplayAndLabel({"", "Random ClearEntry", "0", ""});
 }
 
 TEST(EditingKeys, ResultKeepsStartNewUnderSignAndExponent) {
     ScriptSession session;
-    Play(session, "C1 C2 CEqual CLog CExponent");
+    Play(session, "Digit1 Digit2 Equals Log Exponent");
     EXPECT_TRUE(StateOf(session).Has("StartNew"));
-    Play(session, "CSign");
+    Play(session, "ChangeSign");
     EXPECT_EQ(session.calculator.Display(), "12E-000");
-    EXPECT_TRUE(session.calculator.StartNew);
+    EXPECT_TRUE(session.calculator.StartNew());
     EXPECT_EQ(StateOf(session).label, "log");
 }
 
 TEST(EditingKeys, SignClearsAMarkerButKeepsAFunction) {
-    ExpectDisplayAndLabel({"", "CPi CSign", "-3.14159265358979", ""});
-    ExpectDisplayAndLabel({"", "CSine C3 CSign", "-3", "sin"});
+    ExpectDisplayAndLabel({"", "Pi ChangeSign", "-3.14159265358979", ""});
+    ExpectDisplayAndLabel({"", "Sine Digit3 ChangeSign", "-3", "sin"});
 }
 
 }  // namespace

@@ -12,113 +12,134 @@ TEST_P(PrefixFunction, AppliesToTheNextNumber) { ExpectDisplayAndLabel(GetParam(
 
 INSTANTIATE_TEST_SUITE_P(
     Degrees, PrefixFunction,
-    ::testing::Values(ScriptCase{"Sin30", "CSine C3 C0 CEqual", "0.5", "="},
-                      ScriptCase{"Sin180", "CSine C1 C8 C0 CEqual", "0", "="},
-                      ScriptCase{"SinMinus360", "CSine C3 C6 C0 CSign CEqual", "0", "="},
-                      ScriptCase{"Sin90", "CSine C9 C0 CEqual", "1", "="},
-                      ScriptCase{"SinOutOfRange", "CSine C3 C0 C0 C0 C0 C0 C0 C0 C0 C0 CEqual", "- E -", ""},
-                      ScriptCase{"SinNotWholeIsComputed", "CSine C1 C8 C0 CDot C5 CEqual", "-0.00872653549837371", "="},
-                      ScriptCase{"Cos60", "CCosine C6 C0 CEqual", "0.5", "="},
-                      ScriptCase{"Cos90", "CCosine C9 C0 CEqual", "0", "="},
-                      ScriptCase{"Cos270", "CCosine C2 C7 C0 CEqual", "0", "="},
-                      ScriptCase{"CosMinus90", "CCosine C9 C0 CSign CEqual", "0", "="},
-                      ScriptCase{"Cos180", "CCosine C1 C8 C0 CEqual", "-1", "="},
-                      ScriptCase{"Tan45", "CTangen C4 C5 CEqual", "1", "="},
-                      ScriptCase{"Tan90Refused", "CTangen C9 C0 CEqual", "- E -", ""},
-                      ScriptCase{"TanMinus270Refused", "CTangen C2 C7 C0 CSign CEqual", "- E -", ""},
-                      ScriptCase{"Tan180", "CTangen C1 C8 C0 CEqual", "0", "="},
-                      ScriptCase{"Tan90Point5Computed", "CTangen C9 C0 CDot C5 CEqual", "-114.588650129312", "="},
-                      ScriptCase{"ArcSin1", "OInverse CSine C1 CEqual", "90", "="},
-                      ScriptCase{"ArcSinMinus1", "OInverse CSine C1 CSign CEqual", "-90", "="},
-                      ScriptCase{"ArcSinHalf", "OInverse CSine C0 CDot C5 CEqual", "30", "="},
-                      ScriptCase{"ArcSin2", "OInverse CSine C2 CEqual", "- E -", ""},
-                      ScriptCase{"ArcCos1", "OInverse CCosine C1 CEqual", "0", "="},
-                      ScriptCase{"ArcCosMinus1", "OInverse CCosine C1 CSign CEqual", "180", "="},
-                      ScriptCase{"ArcCosHalf", "OInverse CCosine C0 CDot C5 CEqual", "60", "="},
-                      ScriptCase{"ArcCosMinusHalf", "OInverse CCosine C0 CDot C5 CSign CEqual", "120", "="},
-                      ScriptCase{"ArcTan1", "OInverse CTangen C1 CEqual", "45", "="},
-                      ScriptCase{"ArcTanMinus1", "OInverse CTangen C1 CSign CEqual", "135", "="},
-                      ScriptCase{"ArcTan0", "OInverse CTangen C0 CEqual", "0", "="}),
+    ::testing::Values(
+        ScriptCase{"Sin30", "Sine Digit3 Digit0 Equals", "0.5", "="},
+        ScriptCase{"Sin180", "Sine Digit1 Digit8 Digit0 Equals", "0", "="},
+        ScriptCase{"SinMinus360", "Sine Digit3 Digit6 Digit0 ChangeSign Equals", "0", "="},
+        ScriptCase{"Sin90", "Sine Digit9 Digit0 Equals", "1", "="},
+        ScriptCase{"SinOutOfRange", "Sine Digit3 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Equals",
+                   "- E -", ""},
+        ScriptCase{"SinNotWholeIsComputed", "Sine Digit1 Digit8 Digit0 Point Digit5 Equals", "-0.00872653549837371",
+                   "="},
+        ScriptCase{"Cos60", "Cosine Digit6 Digit0 Equals", "0.5", "="},
+        ScriptCase{"Cos90", "Cosine Digit9 Digit0 Equals", "0", "="},
+        ScriptCase{"Cos270", "Cosine Digit2 Digit7 Digit0 Equals", "0", "="},
+        ScriptCase{"CosMinus90", "Cosine Digit9 Digit0 ChangeSign Equals", "0", "="},
+        ScriptCase{"Cos180", "Cosine Digit1 Digit8 Digit0 Equals", "-1", "="},
+        ScriptCase{"Tan45", "Tangent Digit4 Digit5 Equals", "1", "="},
+        ScriptCase{"Tan90Refused", "Tangent Digit9 Digit0 Equals", "- E -", ""},
+        ScriptCase{"TanMinus270Refused", "Tangent Digit2 Digit7 Digit0 ChangeSign Equals", "- E -", ""},
+        ScriptCase{"Tan180", "Tangent Digit1 Digit8 Digit0 Equals", "0", "="},
+        ScriptCase{"Tan90Point5Computed", "Tangent Digit9 Digit0 Point Digit5 Equals", "-114.588650129312", "="},
+        ScriptCase{"ArcSin1", "Inverse Sine Digit1 Equals", "90", "="},
+        ScriptCase{"ArcSinMinus1", "Inverse Sine Digit1 ChangeSign Equals", "-90", "="},
+        ScriptCase{"ArcSinHalf", "Inverse Sine Digit0 Point Digit5 Equals", "30", "="},
+        ScriptCase{"ArcSin2", "Inverse Sine Digit2 Equals", "- E -", ""},
+        ScriptCase{"ArcCos1", "Inverse Cosine Digit1 Equals", "0", "="},
+        ScriptCase{"ArcCosMinus1", "Inverse Cosine Digit1 ChangeSign Equals", "180", "="},
+        ScriptCase{"ArcCosHalf", "Inverse Cosine Digit0 Point Digit5 Equals", "60", "="},
+        ScriptCase{"ArcCosMinusHalf", "Inverse Cosine Digit0 Point Digit5 ChangeSign Equals", "120", "="},
+        ScriptCase{"ArcTan1", "Inverse Tangent Digit1 Equals", "45", "="},
+        ScriptCase{"ArcTanMinus1", "Inverse Tangent Digit1 ChangeSign Equals", "135", "="},
+        ScriptCase{"ArcTan0", "Inverse Tangent Digit0 Equals", "0", "="}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Radians, PrefixFunction,
     ::testing::Values(
-        ScriptCase{"SinOfPiText", "ORadian CSine CPi CEqual", "0", "="},
-        ScriptCase{"SinOfTypedPi", "ORadian CSine C3 CDot C1 C4 C1 C5 C9 C2 C6 C5 C3 C5 C8 C9 C7 C9 CEqual",
+        ScriptCase{"SinOfPiText", "Radians Sine Pi Equals", "0", "="},
+        ScriptCase{"SinOfTypedPi",
+                   "Radians Sine Digit3 Point Digit1 Digit4 Digit1 Digit5 Digit9 Digit2 Digit6 Digit5 Digit3 Digit5 "
+                   "Digit8 Digit9 Digit7 Digit9 Equals",
                    "3.23108914886517E-15", "="},
-        ScriptCase{"CosHalfPi", "ORadian CCosine C1 CDot C5 C7 C0 C7 C9 C6 C3 C2 C6 C7 C9 C4 C9 CEqual", "0", "="},
-        ScriptCase{"CosThreeHalfPi", "ORadian CCosine C4 CDot C7 C1 C2 C3 C8 C8 C9 C8 C0 C3 C8 C4 C6 C9 CEqual", "0",
-                   "="},
-        ScriptCase{"CosPiIsComputed", "ORadian CCosine CPi CEqual", "-1", "="},
-        ScriptCase{"TanHalfPiRefused", "ORadian CTangen C1 CDot C5 C7 C0 C7 C9 C6 C3 C2 C6 C7 C9 C4 C9 CEqual", "- E -",
-                   ""},
-        ScriptCase{"TanOfPiText", "ORadian CTangen CPi CEqual", "0", "="},
-        ScriptCase{"CosOutOfRange", "ORadian CCosine C1 CExponent C2 C0 CEqual", "- E -", ""},
-        ScriptCase{"ArcSin1", "ORadian OInverse CSine C1 CEqual", "1.5707963267949", "="},
-        ScriptCase{"ArcSinMinus1", "ORadian OInverse CSine C1 CSign CEqual", "-1.5707963267949", "="},
-        ScriptCase{"ArcCosMinus1", "ORadian OInverse CCosine C1 CSign CEqual", "3.14159265358979", "="},
-        ScriptCase{"ArcTan1", "ORadian OInverse CTangen C1 CEqual", "0.785398163397448", "="},
-        ScriptCase{"ArcTanMinus1", "ORadian OInverse CTangen C1 CSign CEqual", "2.35619449019234", "="}),
+        ScriptCase{"CosHalfPi",
+                   "Radians Cosine Digit1 Point Digit5 Digit7 Digit0 Digit7 Digit9 Digit6 Digit3 Digit2 Digit6 Digit7 "
+                   "Digit9 Digit4 Digit9 Equals",
+                   "0", "="},
+        ScriptCase{"CosThreeHalfPi",
+                   "Radians Cosine Digit4 Point Digit7 Digit1 Digit2 Digit3 Digit8 Digit8 Digit9 Digit8 Digit0 Digit3 "
+                   "Digit8 Digit4 Digit6 Digit9 Equals",
+                   "0", "="},
+        ScriptCase{"CosPiIsComputed", "Radians Cosine Pi Equals", "-1", "="},
+        ScriptCase{"TanHalfPiRefused",
+                   "Radians Tangent Digit1 Point Digit5 Digit7 Digit0 Digit7 Digit9 Digit6 Digit3 Digit2 Digit6 Digit7 "
+                   "Digit9 Digit4 Digit9 Equals",
+                   "- E -", ""},
+        ScriptCase{"TanOfPiText", "Radians Tangent Pi Equals", "0", "="},
+        ScriptCase{"CosOutOfRange", "Radians Cosine Digit1 Exponent Digit2 Digit0 Equals", "- E -", ""},
+        ScriptCase{"ArcSin1", "Radians Inverse Sine Digit1 Equals", "1.5707963267949", "="},
+        ScriptCase{"ArcSinMinus1", "Radians Inverse Sine Digit1 ChangeSign Equals", "-1.5707963267949", "="},
+        ScriptCase{"ArcCosMinus1", "Radians Inverse Cosine Digit1 ChangeSign Equals", "3.14159265358979", "="},
+        ScriptCase{"ArcTan1", "Radians Inverse Tangent Digit1 Equals", "0.785398163397448", "="},
+        ScriptCase{"ArcTanMinus1", "Radians Inverse Tangent Digit1 ChangeSign Equals", "2.35619449019234", "="}),
     CaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     EitherMode, PrefixFunction,
     ::testing::Values(
-        ScriptCase{"Log1000", "CLog C1 C0 C0 C0 CEqual", "3", "="}, ScriptCase{"Log0", "CLog C0 CEqual", "- E -", ""},
-        ScriptCase{"Ln0", "CNaturalLog C0 CEqual", "- E -", ""},
-        ScriptCase{"LnOfE", "CNaturalLog C2 CDot C7 C1 C8 C2 C8 C1 C8 C2 C8 C4 C5 C9 C0 C5 CEqual", "1", "="},
-        ScriptCase{"Root16", "CRoot C1 C6 CEqual", "4", "="}, ScriptCase{"Root0", "CRoot C0 CEqual", "0", "="},
-        ScriptCase{"RootShowsItsGlyph", "CRoot", "0", " \xE2\x88\x9A "},
-        ScriptCase{"RootOfNegative", "CRoot C4 CSign CEqual", "- E -", ""},
-        ScriptCase{"Absolute", "CAbsolute C2 CDot C5 CSign CEqual", "2.5", "="},
-        ScriptCase{"AbsoluteShowsItsGlyph", "CAbsolute", "0", "\xE2\x94\x82x\xE2\x94\x82"},
-        ScriptCase{"Not5", "CNOT C5 CEqual", "-6", "="}, ScriptCase{"NotMinus1", "CNOT C1 CSign CEqual", "0", "="},
-        ScriptCase{"NotTieDown", "CNOT C2 CDot C5 CEqual", "-3", "="},
-        ScriptCase{"NotTieUp", "CNOT C3 CDot C5 CEqual", "-5", "="},
-        ScriptCase{"NotOutOfRange", "CNOT C3 C0 C0 C0 C0 C0 C0 C0 C0 C0 CEqual", "- E -", ""},
-        ScriptCase{"PowerOfTen", "CAntiLog C3 CEqual", "1000", "="},
-        ScriptCase{"PowerOfTenShowsItsGlyph", "CAntiLog", "0", "10\xE2\x81\xBF"},
-        ScriptCase{"PowerOfTenOverflow", "CAntiLog C4 C0 C0 CEqual", "- E -", ""},
-        ScriptCase{"Exponential", "CAntiNaturalLog C1 CEqual", "2.71828182845905", "="},
-        ScriptCase{"ExponentialShowsItsGlyph", "CAntiNaturalLog", "0", "e\xE2\x81\xBF"},
-        ScriptCase{"Power", "C2 CPower C1 C0 CEqual", "1024", "="},
-        ScriptCase{"PowerShowsItsGlyph", "C2 CPower", "0", "x\xE2\x81\xBF"},
-        ScriptCase{"PowerZeroToZeroRefused", "C0 CPower C0 CEqual", "- E -", ""},
-        ScriptCase{"PowerZeroToFive", "C0 CPower C5 CEqual", "0", "="},
-        ScriptCase{"PowerZeroToNegative", "C0 CPower C1 CSign CEqual", "- E -", ""},
-        ScriptCase{"PowerNegativeBaseRoot", "C8 CSign CPower C0 CDot C5 CEqual", "- E -", ""},
-        ScriptCase{"PowerNegativeBaseWhole", "C2 CSign CPower C3 CEqual", "-8", "="},
-        ScriptCase{"PowerOverflow", "C1 C0 CPower C4 C0 C0 CEqual", "- E -", ""},
-        ScriptCase{"SinH0", "OHyperbolic CSine C0 CEqual", "0", "="},
-        ScriptCase{"SinH1", "OHyperbolic CSine C1 CEqual", "1.1752011936438", "="},
-        ScriptCase{"CosH0", "OHyperbolic CCosine C0 CEqual", "1", "="},
-        ScriptCase{"CosH1", "OHyperbolic CCosine C1 CEqual", "1.54308063481524", "="},
-        ScriptCase{"TanH0", "OHyperbolic CTangen C0 CEqual", "0", "="},
-        ScriptCase{"TanH1", "OHyperbolic CTangen C1 CEqual", "0.761594155955765", "="},
-        ScriptCase{"SinH1000Overflows", "OHyperbolic CSine C1 C0 C0 C0 CEqual", "- E -", ""},
-        ScriptCase{"CosH1000Overflows", "OHyperbolic CCosine C1 C0 C0 C0 CEqual", "- E -", ""},
-        ScriptCase{"ArcCosH1", "OHyperbolic OInverse CCosine C1 CEqual", "0", "="},
-        ScriptCase{"ArcCosHHalf", "OHyperbolic OInverse CCosine C0 CDot C5 CEqual", "- E -", ""},
-        ScriptCase{"ArcCosHMinus2", "OHyperbolic OInverse CCosine C2 CSign CEqual", "- E -", ""},
-        ScriptCase{"ArcTanHHalf", "OHyperbolic OInverse CTangen C0 CDot C5 CEqual", "0.549306144334055", "="},
-        ScriptCase{"ArcTanH1", "OHyperbolic OInverse CTangen C1 CEqual", "- E -", ""},
-        ScriptCase{"ArcTanHMinus1", "OHyperbolic OInverse CTangen C1 CSign CEqual", "- E -", ""},
-        ScriptCase{"ArcSinH1", "OHyperbolic OInverse CSine C1 CEqual", "0.881373587019543", "="}),
+        ScriptCase{"Log1000", "Log Digit1 Digit0 Digit0 Digit0 Equals", "3", "="},
+        ScriptCase{"Log0", "Log Digit0 Equals", "- E -", ""},
+        ScriptCase{"Ln0", "NaturalLog Digit0 Equals", "- E -", ""},
+        ScriptCase{"LnOfE",
+                   "NaturalLog Digit2 Point Digit7 Digit1 Digit8 Digit2 Digit8 Digit1 Digit8 Digit2 Digit8 Digit4 "
+                   "Digit5 Digit9 Digit0 Digit5 Equals",
+                   "1", "="},
+        ScriptCase{"Root16", "SquareRoot Digit1 Digit6 Equals", "4", "="},
+        ScriptCase{"Root0", "SquareRoot Digit0 Equals", "0", "="},
+        ScriptCase{"RootShowsItsGlyph", "SquareRoot", "0", " \xE2\x88\x9A "},
+        ScriptCase{"RootOfNegative", "SquareRoot Digit4 ChangeSign Equals", "- E -", ""},
+        ScriptCase{"Absolute", "Absolute Digit2 Point Digit5 ChangeSign Equals", "2.5", "="},
+        ScriptCase{"AbsoluteShowsItsGlyph", "Absolute", "0", "\xE2\x94\x82x\xE2\x94\x82"},
+        ScriptCase{"Not5", "Not Digit5 Equals", "-6", "="},
+        ScriptCase{"NotMinus1", "Not Digit1 ChangeSign Equals", "0", "="},
+        ScriptCase{"NotTieDown", "Not Digit2 Point Digit5 Equals", "-3", "="},
+        ScriptCase{"NotTieUp", "Not Digit3 Point Digit5 Equals", "-5", "="},
+        ScriptCase{"NotOutOfRange", "Not Digit3 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Equals",
+                   "- E -", ""},
+        ScriptCase{"PowerOfTen", "PowerOfTen Digit3 Equals", "1000", "="},
+        ScriptCase{"PowerOfTenShowsItsGlyph", "PowerOfTen", "0", "10\xE2\x81\xBF"},
+        ScriptCase{"PowerOfTenOverflow", "PowerOfTen Digit4 Digit0 Digit0 Equals", "- E -", ""},
+        ScriptCase{"Exponential", "PowerOfE Digit1 Equals", "2.71828182845905", "="},
+        ScriptCase{"ExponentialShowsItsGlyph", "PowerOfE", "0", "e\xE2\x81\xBF"},
+        ScriptCase{"Power", "Digit2 Power Digit1 Digit0 Equals", "1024", "="},
+        ScriptCase{"PowerShowsItsGlyph", "Digit2 Power", "0", "x\xE2\x81\xBF"},
+        ScriptCase{"PowerZeroToZeroRefused", "Digit0 Power Digit0 Equals", "- E -", ""},
+        ScriptCase{"PowerZeroToFive", "Digit0 Power Digit5 Equals", "0", "="},
+        ScriptCase{"PowerZeroToNegative", "Digit0 Power Digit1 ChangeSign Equals", "- E -", ""},
+        ScriptCase{"PowerNegativeBaseRoot", "Digit8 ChangeSign Power Digit0 Point Digit5 Equals", "- E -", ""},
+        ScriptCase{"PowerNegativeBaseWhole", "Digit2 ChangeSign Power Digit3 Equals", "-8", "="},
+        ScriptCase{"PowerOverflow", "Digit1 Digit0 Power Digit4 Digit0 Digit0 Equals", "- E -", ""},
+        ScriptCase{"SinH0", "Hyperbolic Sine Digit0 Equals", "0", "="},
+        ScriptCase{"SinH1", "Hyperbolic Sine Digit1 Equals", "1.1752011936438", "="},
+        ScriptCase{"CosH0", "Hyperbolic Cosine Digit0 Equals", "1", "="},
+        ScriptCase{"CosH1", "Hyperbolic Cosine Digit1 Equals", "1.54308063481524", "="},
+        ScriptCase{"TanH0", "Hyperbolic Tangent Digit0 Equals", "0", "="},
+        ScriptCase{"TanH1", "Hyperbolic Tangent Digit1 Equals", "0.761594155955765", "="},
+        ScriptCase{"SinH1000Overflows", "Hyperbolic Sine Digit1 Digit0 Digit0 Digit0 Equals", "- E -", ""},
+        ScriptCase{"CosH1000Overflows", "Hyperbolic Cosine Digit1 Digit0 Digit0 Digit0 Equals", "- E -", ""},
+        ScriptCase{"ArcCosH1", "Hyperbolic Inverse Cosine Digit1 Equals", "0", "="},
+        ScriptCase{"ArcCosHHalf", "Hyperbolic Inverse Cosine Digit0 Point Digit5 Equals", "- E -", ""},
+        ScriptCase{"ArcCosHMinus2", "Hyperbolic Inverse Cosine Digit2 ChangeSign Equals", "- E -", ""},
+        ScriptCase{"ArcTanHHalf", "Hyperbolic Inverse Tangent Digit0 Point Digit5 Equals", "0.549306144334055", "="},
+        ScriptCase{"ArcTanH1", "Hyperbolic Inverse Tangent Digit1 Equals", "- E -", ""},
+        ScriptCase{"ArcTanHMinus1", "Hyperbolic Inverse Tangent Digit1 ChangeSign Equals", "- E -", ""},
+        ScriptCase{"ArcSinH1", "Hyperbolic Inverse Sine Digit1 Equals", "0.881373587019543", "="}),
     CaseName);
 
 // Where the formula overflows but the value exists, the value is shown.
 INSTANTIATE_TEST_SUITE_P(
     FiniteValuesOfOverflowingFormulas, PrefixFunction,
-    ::testing::Values(ScriptCase{"TanH1000", "OHyperbolic CTangen C1 C0 C0 C0 CEqual", "1", "="},
-                      ScriptCase{"TanHMinus1000", "OHyperbolic CTangen C1 C0 C0 C0 CSign CEqual", "-1", "="},
-                      ScriptCase{"ArcSinHLargeNegative",
-                                 "OHyperbolic OInverse CSine C1 C0 C0 C0 C0 C0 C0 C0 C0 CSign CEqual",
-                                 "-19.1138279245123", "="},
-                      ScriptCase{"ArcSinHSquareOverflows", "OHyperbolic OInverse CSine C1 CExponent C2 C0 C0 CEqual",
-                                 "461.210165779369", "="},
-                      ScriptCase{"ArcCosHSquareOverflows", "OHyperbolic OInverse CCosine C1 CExponent C2 C0 C0 CEqual",
-                                 "461.210165779369", "="}),
+    ::testing::Values(
+        ScriptCase{"TanH1000", "Hyperbolic Tangent Digit1 Digit0 Digit0 Digit0 Equals", "1", "="},
+        ScriptCase{"TanHMinus1000", "Hyperbolic Tangent Digit1 Digit0 Digit0 Digit0 ChangeSign Equals", "-1", "="},
+        ScriptCase{
+            "ArcSinHLargeNegative",
+            "Hyperbolic Inverse Sine Digit1 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 ChangeSign Equals",
+            "-19.1138279245123", "="},
+        ScriptCase{"ArcSinHSquareOverflows", "Hyperbolic Inverse Sine Digit1 Exponent Digit2 Digit0 Digit0 Equals",
+                   "461.210165779369", "="},
+        ScriptCase{"ArcCosHSquareOverflows", "Hyperbolic Inverse Cosine Digit1 Exponent Digit2 Digit0 Digit0 Equals",
+                   "461.210165779369", "="}),
     CaseName);
 
 struct TokenCase {
@@ -141,33 +162,33 @@ TEST_P(TrigonometricToken, FollowsTheHypAndInvBoxes) {
 
 INSTANTIATE_TEST_SUITE_P(
     AllTwelve, TrigonometricToken,
-    ::testing::Values(TokenCase{"Sin", "", "CSine", "sin"}, TokenCase{"ArcSin", "OInverse", "CSine", "sin~"},
-                      TokenCase{"SinH", "OHyperbolic", "CSine", "sinh"},
-                      TokenCase{"ArcSinH", "OHyperbolic OInverse", "CSine", "sh~"},
-                      TokenCase{"Cos", "", "CCosine", "cos"}, TokenCase{"ArcCos", "OInverse", "CCosine", "cos~"},
-                      TokenCase{"CosH", "OHyperbolic", "CCosine", "cosh"},
-                      TokenCase{"ArcCosH", "OInverse OHyperbolic", "CCosine", "ch~"},
-                      TokenCase{"Tan", "", "CTangen", "tan"}, TokenCase{"ArcTan", "OInverse", "CTangen", "tan~"},
-                      TokenCase{"TanH", "OHyperbolic", "CTangen", "tanh"},
-                      TokenCase{"ArcTanH", "OHyperbolic OInverse", "CTangen", "th~"},
-                      TokenCase{"UncheckedAgain", "OInverse OInverse", "CSine", "sin"}),
+    ::testing::Values(TokenCase{"Sin", "", "Sine", "sin"}, TokenCase{"ArcSin", "Inverse", "Sine", "sin~"},
+                      TokenCase{"SinH", "Hyperbolic", "Sine", "sinh"},
+                      TokenCase{"ArcSinH", "Hyperbolic Inverse", "Sine", "sh~"}, TokenCase{"Cos", "", "Cosine", "cos"},
+                      TokenCase{"ArcCos", "Inverse", "Cosine", "cos~"},
+                      TokenCase{"CosH", "Hyperbolic", "Cosine", "cosh"},
+                      TokenCase{"ArcCosH", "Inverse Hyperbolic", "Cosine", "ch~"},
+                      TokenCase{"Tan", "", "Tangent", "tan"}, TokenCase{"ArcTan", "Inverse", "Tangent", "tan~"},
+                      TokenCase{"TanH", "Hyperbolic", "Tangent", "tanh"},
+                      TokenCase{"ArcTanH", "Hyperbolic Inverse", "Tangent", "th~"},
+                      TokenCase{"UncheckedAgain", "Inverse Inverse", "Sine", "sin"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PrefixFunction, RefusalKeepsTheChainAsItWas) {
     ScriptSession session;
-    Play(session, "C2 CAdd CTangen C9 C0 CEqual");
+    Play(session, "Digit2 Add Tangent Digit9 Digit0 Equals");
     EXPECT_EQ(StateOf(session), (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "2"}));
 }
 
 TEST(PrefixFunction, PowerBaseIsTakenWhenThePowerKeyIsPressed) {
     ScriptSession session;
-    Play(session, "C3 CPower C2");
-    EXPECT_EQ(session.calculator.PowerBase, 3);
-    Play(session, "CEqual");
+    Play(session, "Digit3 Power Digit2");
+    EXPECT_EQ(session.calculator.PowerBase(), 3);
+    Play(session, "Equals");
     EXPECT_EQ(session.calculator.Display(), "9");
     // In the error state the base is still taken from the display, and nothing else happens.
-    Play(session, "C1 CDivide C0 CEqual CPower");
-    EXPECT_EQ(session.calculator.PowerBase, 0);
+    Play(session, "Digit1 Divide Digit0 Equals Power");
+    EXPECT_EQ(session.calculator.PowerBase(), 0);
     EXPECT_EQ(session.calculator.Display(), "- E -");
 }
 

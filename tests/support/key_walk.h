@@ -48,7 +48,7 @@ private:
         if (control.kind == ControlKind::Label) return "# " + std::string(control.name);
         if (ClosesWindow(control)) {
             Restart();
-            return "# COff: a fresh start";
+            return "# Off: a fresh start";
         }
         session_->Run(control.name);
         return std::string(control.name);

@@ -80,8 +80,8 @@ protected:
         QTest::keyClick(QApplication::focusWidget(), character);
         QCoreApplication::processEvents();
     }
-    QString DisplayName() { return Accessible(Widget("LOut"))->text(QAccessible::Name); }
-    QString ToolBarName() { return Accessible(Widget("CAdd"))->parent()->text(QAccessible::Name); }
+    QString DisplayName() { return Accessible(Widget("Display"))->text(QAccessible::Name); }
+    QString ToolBarName() { return Accessible(Widget("Add"))->parent()->text(QAccessible::Name); }
 
     QWidget* carrier_ = nullptr;
 };
@@ -95,7 +95,7 @@ TEST_F(Accessibility, TheWindowIsAFrameWithItsTitle) {
 TEST_F(Accessibility, EveryPushButtonSitsInAToolBarNamedByTheDisplayAndWhatIsPending) {
     // From the start, before the display has ever changed.
     EXPECT_EQ(ToolBarName(), "display 0");
-    Key("C7");
+    Key("Digit7");
     for (const Control& c : Controls()) {
         // The tool bar is a widget under all the others: a click anywhere
         // still reaches the control drawn there.
@@ -108,11 +108,11 @@ TEST_F(Accessibility, EveryPushButtonSitsInAToolBarNamedByTheDisplayAndWhatIsPen
         EXPECT_EQ(parent->text(QAccessible::Name), "display 7") << c.name;
         EXPECT_EQ(parent->parent()->role(), QAccessible::Window) << c.name;
     }
-    Key("CSine");
+    Key("Sine");
     EXPECT_EQ(ToolBarName(), "display 0, sine");
-    for (const char* key : {"C3", "C0"}) Key(key);
+    for (const char* key : {"Digit3", "Digit0"}) Key(key);
     EXPECT_EQ(ToolBarName(), "display 30, sine");
-    Key("CAdd");
+    Key("Add");
     // The display as the screen shows it, for braille and review too.
     EXPECT_EQ(ToolBarName(), "display 0.5, plus");
 }
@@ -120,7 +120,7 @@ TEST_F(Accessibility, EveryPushButtonSitsInAToolBarNamedByTheDisplayAndWhatIsPen
 // Flat review, say all and the status bar command walk the window from the
 // top: what only carries announcements is not among what they find.
 TEST_F(Accessibility, TheCarrierOfTheAnnouncementsIsNotAmongTheWindowsParts) {
-    Key("C2");
+    Key("Digit2");
     std::vector<QAccessibleInterface*> queue{Accessible(window_.get())};
     while (!queue.empty()) {
         QAccessibleInterface* node = queue.back();
@@ -143,8 +143,8 @@ TEST_F(Accessibility, TheCarrierOfTheAnnouncementsIsNotAmongTheWindowsParts) {
 
 TEST_F(Accessibility, EachKeyIsAnnouncedOnceWithTheDisplayAndTheLabelItLeaves) {
     Notices notices(carrier_);
-    for (const char* key : {"C2", "CAdd", "CMultiply", "C3", "CDot", "CEqual", "CPi", "CClearAll", "CSine", "C1",
-                            "CExponent", "CSign", "CClearAll", "CRandom"}) {
+    for (const char* key : {"Digit2", "Add", "Multiply", "Digit3", "Point", "Equals", "Pi", "AllClear", "Sine",
+                            "Digit1", "Exponent", "ChangeSign", "AllClear", "Random"}) {
         Key(key);
     }
     ASSERT_EQ(notices.shown.size(), 14u);
@@ -171,11 +171,11 @@ TEST_F(Accessibility, EachKeyIsAnnouncedOnceWithTheDisplayAndTheLabelItLeaves) {
 // the place of the older, which is never said again.
 TEST_F(Accessibility, KeysTypedAheadAnnounceTheLatestDisplayOnce) {
     Notices notices(carrier_);
-    Click("C1 C2");
-    Click("C3");
+    Click("Digit1 Digit2");
+    Click("Digit3");
     QCoreApplication::processEvents();
     EXPECT_EQ(notices.shown, (std::vector<QString>{"123"}));
-    Key("C4");
+    Key("Digit4");
     EXPECT_EQ(notices.shown, (std::vector<QString>{"123", "1234"}));
     notices.ExpectEachShownOnceUnrenamed();
 }
@@ -189,13 +189,13 @@ TEST_F(Accessibility, TheDisplayIsNamedAsItShowsAndSaidInWords) {
         const char* name;
         const char* said;
     } cases[] = {
-        {"C1 C2 CDot C5", nullptr, "12.5", "12 point 5"},
-        {"C0 CDot", nullptr, "0.", "0 point"},
+        {"Digit1 Digit2 Point Digit5", nullptr, "12.5", "12 point 5"},
+        {"Digit0 Point", nullptr, "0.", "0 point"},
         {"", "-3.5e2", "-3.5E+002", "minus 3 point 5 times ten to the power 2"},
-        {"C7 CExponent C5 CSign", nullptr, "7E-005", "7 times ten to the power minus 5"},
+        {"Digit7 Exponent Digit5 ChangeSign", nullptr, "7E-005", "7 times ten to the power minus 5"},
     };
     for (const auto& c : cases) {
-        Key("CClearAll");
+        Key("AllClear");
         Notices notices(carrier_);
         Click(c.keys);
         if (c.paste) {
@@ -203,9 +203,9 @@ TEST_F(Accessibility, TheDisplayIsNamedAsItShowsAndSaidInWords) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         }
         QCoreApplication::processEvents();
-        EXPECT_EQ(static_cast<QLabel*>(Widget("LOut"))->text(), c.name) << c.keys;
+        EXPECT_EQ(static_cast<QLabel*>(Widget("Display"))->text(), c.name) << c.keys;
         EXPECT_EQ(DisplayName(), c.name) << c.keys;
-        EXPECT_EQ(Accessible(Widget("LOut"))->text(QAccessible::Description), "calculator display");
+        EXPECT_EQ(Accessible(Widget("Display"))->text(QAccessible::Description), "calculator display");
         EXPECT_EQ(ToolBarName(), QStringLiteral("display %1").arg(c.name)) << c.keys;
         ASSERT_FALSE(notices.shown.empty()) << c.keys;
         EXPECT_EQ(notices.shown.back(), c.said) << c.keys;
@@ -225,8 +225,8 @@ TEST_F(Accessibility, AModeChangedByItsKeyIsHeardWithItsNewState) {
 
 TEST_F(Accessibility, TheErrorIsHeardAsErrorAndStillShownAsE) {
     Notices notices(carrier_);
-    for (const char* key : {"C1", "CDivide", "C0", "CEqual"}) Key(key);
-    EXPECT_EQ(static_cast<QLabel*>(Widget("LOut"))->text(), "- E -");
+    for (const char* key : {"Digit1", "Divide", "Digit0", "Equals"}) Key(key);
+    EXPECT_EQ(static_cast<QLabel*>(Widget("Display"))->text(), "- E -");
     EXPECT_EQ(DisplayName(), "error");
     ASSERT_FALSE(notices.shown.empty());
     EXPECT_EQ(notices.shown.back(), "error");
@@ -239,7 +239,7 @@ TEST_F(Accessibility, AWindowNotInUseKeepsQuiet) {
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
-    Key("C4");
+    Key("Digit4");
     EXPECT_TRUE(notices.shown.empty());
     EXPECT_EQ(DisplayName(), "4");
 }
@@ -250,24 +250,24 @@ TEST_F(Accessibility, DescriptionsNameTheKeyAndNotTheControl) {
         const char* control;
         const char* description;
     } cases[] = {
-        {"CAdd", "key: plus"},
-        {"CDivide", "key: slash"},
-        {"CMultiply", "key: asterisk"},
-        {"CPower", "key: caret"},
-        {"CBack", "keys: backspace, B"},
-        {"CSine", "key: S"},
-        {"C0", "key: 0"},
-        {"COff", "no key"},
-        {"OInverse", "key: I"},
-        {"ODegree", "key: D"},
-        {"CRandom", "key: number sign"},
+        {"Add", "key: plus"},
+        {"Divide", "key: slash"},
+        {"Multiply", "key: asterisk"},
+        {"Power", "key: caret"},
+        {"Backspace", "keys: backspace, B"},
+        {"Sine", "key: S"},
+        {"Digit0", "key: 0"},
+        {"Off", "no key"},
+        {"Inverse", "key: I"},
+        {"Degrees", "key: D"},
+        {"Random", "key: number sign"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Accessible(Widget(c.control))->text(QAccessible::Description), c.description) << c.control;
     }
     // The comma types a point only where it is the decimal separator (this
     // suite runs under such a locale too), and is named in words there.
-    EXPECT_EQ(Accessible(Widget("CDot"))->text(QAccessible::Description),
+    EXPECT_EQ(Accessible(Widget("Point"))->text(QAccessible::Description),
               LocaleHasDecimalComma() ? "keys: period, comma" : "key: period");
     for (const Control& c : Controls()) {
         if (c.kind == ControlKind::Label) continue;

@@ -49,8 +49,8 @@ protected:
         EXPECT_NE(widget, nullptr) << name;
         return widget;
     }
-    QString Display() { return Widget<QLabel>("LOut")->text(); }
-    QString Label() { return Widget<QLabel>("LOperator")->text(); }
+    QString Display() { return Widget<QLabel>("Display")->text(); }
+    QString Label() { return Widget<QLabel>("OperatorLabel")->text(); }
 };
 
 TEST_F(Window, StartsWithTheDesignState) {
@@ -65,27 +65,27 @@ TEST_F(Window, StartsWithTheDesignState) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_EQ(Display(), "0");
     EXPECT_EQ(Label(), "");
-    EXPECT_TRUE(Widget<QRadioButton>("ODegree")->isChecked());
-    EXPECT_FALSE(Widget<QRadioButton>("ORadian")->isChecked());
-    EXPECT_FALSE(Widget<QCheckBox>("OInverse")->isChecked());
-    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
-    EXPECT_EQ(QApplication::focusWidget(), Widget("COff"));
-    EXPECT_EQ(Widget<QLabel>("LOut")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
-    EXPECT_EQ(Widget<QLabel>("LOperator")->alignment(), Qt::AlignCenter);
-    EXPECT_EQ(Widget("LOut")->palette().color(QPalette::Window), QColor(255, 255, 128));
-    EXPECT_EQ(Widget("LOperator")->palette().color(QPalette::Window), QColor(192, 192, 192));
+    EXPECT_TRUE(Widget<QRadioButton>("Degrees")->isChecked());
+    EXPECT_FALSE(Widget<QRadioButton>("Radians")->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("Inverse")->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("Hyperbolic")->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), Widget("Off"));
+    EXPECT_EQ(Widget<QLabel>("Display")->alignment(), Qt::AlignRight | Qt::AlignVCenter);
+    EXPECT_EQ(Widget<QLabel>("OperatorLabel")->alignment(), Qt::AlignCenter);
+    EXPECT_EQ(Widget("Display")->palette().color(QPalette::Window), QColor(255, 255, 128));
+    EXPECT_EQ(Widget("OperatorLabel")->palette().color(QPalette::Window), QColor(192, 192, 192));
 }
 
 TEST_F(Window, EveryControlStandsWhereTheLayoutPutsIt) {
     Open();
     // The grid of push buttons, row by row; each cell is 615 x 495 twips.
     const char* grid[] = {
-        "CNOT CAND COR CXOR CAbsolute CFactorial COff",
-        "CLog CAntiLog CNaturalLog CAntiNaturalLog COneDivide CSquare CPower",
-        "CRoot C7 C8 C9 CSine CClear CClearAll",
-        "CSign C4 C5 C6 CCosine CMultiply CDivide",
-        "CBack C1 C2 C3 CTangen CAdd CSubstract",
-        "CExponent C0 CDot CPi CRandom CPercentage CEqual",
+        "Not And Or Xor Absolute Factorial Off",
+        "Log PowerOfTen NaturalLog PowerOfE Reciprocal Square Power",
+        "SquareRoot Digit7 Digit8 Digit9 Sine ClearEntry AllClear",
+        "ChangeSign Digit4 Digit5 Digit6 Cosine Multiply Divide",
+        "Backspace Digit1 Digit2 Digit3 Tangent Add Subtract",
+        "Exponent Digit0 Point Pi Random Percent Equals",
     };
     for (int row = 0; row < 6; ++row) {
         std::istringstream in(grid[row]);
@@ -95,12 +95,12 @@ TEST_F(Window, EveryControlStandsWhereTheLayoutPutsIt) {
         }
         EXPECT_EQ(column, 7);
     }
-    EXPECT_EQ(Widget("ODegree")->geometry(), QRect(8, 32, 73, 25));
-    EXPECT_EQ(Widget("ORadian")->geometry(), QRect(88, 32, 73, 25));
-    EXPECT_EQ(Widget("OInverse")->geometry(), QRect(168, 32, 73, 25));
-    EXPECT_EQ(Widget("OHyperbolic")->geometry(), QRect(248, 32, 73, 25));
-    EXPECT_EQ(Widget("LOperator")->geometry(), QRect(0, 0, 49, 25));
-    EXPECT_EQ(Widget("LOut")->geometry(), QRect(48, 0, 281, 25));
+    EXPECT_EQ(Widget("Degrees")->geometry(), QRect(8, 32, 73, 25));
+    EXPECT_EQ(Widget("Radians")->geometry(), QRect(88, 32, 73, 25));
+    EXPECT_EQ(Widget("Inverse")->geometry(), QRect(168, 32, 73, 25));
+    EXPECT_EQ(Widget("Hyperbolic")->geometry(), QRect(248, 32, 73, 25));
+    EXPECT_EQ(Widget("OperatorLabel")->geometry(), QRect(0, 0, 49, 25));
+    EXPECT_EQ(Widget("Display")->geometry(), QRect(48, 0, 281, 25));
     for (const Control& c : Controls()) {
         EXPECT_TRUE(QRect(QPoint(0, 0), window_->size()).contains(Widget(c.name)->geometry())) << c.name;
     }
@@ -109,25 +109,25 @@ TEST_F(Window, EveryControlStandsWhereTheLayoutPutsIt) {
 TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
     Open();
     const std::pair<const char*, const char*> captions[] = {
-        {"CDivide", "÷"}, {"CPower", "xⁿ"},      {"CAntiLog", "10ⁿ"}, {"CAntiNaturalLog", "eⁿ"},
-        {"CRoot", "√"},   {"CAbsolute", "│x│"},  {"CSquare", "x²"},   {"CBack", "▸"},
-        {"CPi", "π"},     {"COneDivide", "1/x"}, {"CSign", "+/-"},    {"COff", "Off"}};
+        {"Divide", "÷"},     {"Power", "xⁿ"},       {"PowerOfTen", "10ⁿ"}, {"PowerOfE", "eⁿ"},
+        {"SquareRoot", "√"}, {"Absolute", "│x│"},   {"Square", "x²"},      {"Backspace", "▸"},
+        {"Pi", "π"},         {"Reciprocal", "1/x"}, {"ChangeSign", "+/-"}, {"Off", "Off"}};
     for (const auto& [name, caption] : captions) {
         EXPECT_EQ(Widget<QPushButton>(name)->text(), QString::fromUtf8(caption)) << name;
     }
-    EXPECT_EQ(Widget("C7")->font().family(), "Terminal");
-    EXPECT_EQ(Widget("C7")->font().pixelSize(), 18);  // 13.5 points in the layout's pixels
-    EXPECT_EQ(QFontInfo(Widget("C7")->font()).family(), "DejaVu Sans Mono");
-    EXPECT_EQ(Widget("COneDivide")->font().family(), "MS Sans Serif");
+    EXPECT_EQ(Widget("Digit7")->font().family(), "Terminal");
+    EXPECT_EQ(Widget("Digit7")->font().pixelSize(), 18);  // 13.5 points in the layout's pixels
+    EXPECT_EQ(QFontInfo(Widget("Digit7")->font()).family(), "DejaVu Sans Mono");
+    EXPECT_EQ(Widget("Reciprocal")->font().family(), "MS Sans Serif");
     // Weights of 400 and below draw normal, heavier ones (Marlett's 500) medium.
-    EXPECT_EQ(Widget("C7")->font().weight(), QFont::Normal);
-    EXPECT_EQ(Widget("CBack")->font().weight(), QFont::Medium);
-    EXPECT_EQ(Widget("CSign")->font().family(), "MS Sans Serif");
-    EXPECT_EQ(QFontInfo(Widget("CSign")->font()).family(), "DejaVu Sans");
-    EXPECT_EQ(Widget("CBack")->font().family(), "Marlett");
-    EXPECT_EQ(Widget("CBack")->font().pixelSize(), 24);
-    EXPECT_EQ(Widget("CPi")->font().family(), "Symbol");
-    EXPECT_EQ(Widget("CPi")->font().pixelSize(), 19);
+    EXPECT_EQ(Widget("Digit7")->font().weight(), QFont::Normal);
+    EXPECT_EQ(Widget("Backspace")->font().weight(), QFont::Medium);
+    EXPECT_EQ(Widget("ChangeSign")->font().family(), "MS Sans Serif");
+    EXPECT_EQ(QFontInfo(Widget("ChangeSign")->font()).family(), "DejaVu Sans");
+    EXPECT_EQ(Widget("Backspace")->font().family(), "Marlett");
+    EXPECT_EQ(Widget("Backspace")->font().pixelSize(), 24);
+    EXPECT_EQ(Widget("Pi")->font().family(), "Symbol");
+    EXPECT_EQ(Widget("Pi")->font().pixelSize(), 19);
     // Every caption's glyphs exist in the font that draws them.
     for (const Control& c : Controls()) {
         const QFontMetrics metrics(Widget(c.name)->font());
@@ -140,18 +140,18 @@ TEST_F(Window, CaptionsShowTheirGlyphsInTheirFonts) {
 TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
     Open();
     const std::pair<const char*, const char*> names[] = {
-        {"CDivide", "divide"}, {"CRoot", "square root"}, {"CPower", "x to the power n"}, {"CBack", "backspace"},
-        {"CPi", "pi"},         {"ODegree", "degrees"},   {"OHyperbolic", "hyperbolic"}};
+        {"Divide", "divide"}, {"SquareRoot", "square root"}, {"Power", "x to the power n"}, {"Backspace", "backspace"},
+        {"Pi", "pi"},         {"Degrees", "degrees"},        {"Hyperbolic", "hyperbolic"}};
     for (const auto& [name, spoken] : names) EXPECT_EQ(Widget(name)->accessibleName(), spoken) << name;
     for (const Control& c : Controls()) {
         if (c.kind == ControlKind::Label) continue;
         EXPECT_FALSE(Widget(c.name)->accessibleName().isEmpty()) << c.name;
     }
-    EXPECT_EQ(Widget("CDivide")->toolTip(), "Divide [/]");
-    EXPECT_EQ(Widget("CSine")->toolTip(), "Sine [S]");
-    EXPECT_EQ(Widget("CBack")->toolTip(), "Backspace [Backspace, B]");
-    EXPECT_EQ(Widget("CRoot")->toolTip(), "Square root");
-    EXPECT_EQ(Widget("LOut")->accessibleDescription(), "calculator display");
+    EXPECT_EQ(Widget("Divide")->toolTip(), "Divide [/]");
+    EXPECT_EQ(Widget("Sine")->toolTip(), "Sine [S]");
+    EXPECT_EQ(Widget("Backspace")->toolTip(), "Backspace [Backspace, B]");
+    EXPECT_EQ(Widget("SquareRoot")->toolTip(), "Square root");
+    EXPECT_EQ(Widget("Display")->accessibleDescription(), "calculator display");
     EXPECT_FALSE(window_->windowIcon().isNull());
     for (const int size : {16, 24, 32, 48, 64, 128, 256}) {
         EXPECT_TRUE(window_->windowIcon().availableSizes().contains(QSize(size, size))) << size;
@@ -160,20 +160,20 @@ TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
 
 TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
     CalculatorWindow& window = Open();
-    Click("C2 CDivide C3 CEqual");
+    Click("Digit2 Divide Digit3 Equals");
     const std::string before = StateLine(window.calculator());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "0.666666666666667");
     EXPECT_EQ(StateLine(window.calculator()), before);
     // From a mode control as well, and through the display's menu.
-    Click("OInverse CClearAll C4 CSign");
+    Click("Inverse AllClear Digit4 ChangeSign");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
-    ASSERT_EQ(Widget("LOut")->actions().size(), 2);  // Copy, Paste
-    EXPECT_EQ(Widget("LOut")->actions().front()->text(), "Copy");
+    ASSERT_EQ(Widget("Display")->actions().size(), 2);  // Copy, Paste
+    EXPECT_EQ(Widget("Display")->actions().front()->text(), "Copy");
     QGuiApplication::clipboard()->clear();
-    Widget("LOut")->actions().front()->trigger();
+    Widget("Display")->actions().front()->trigger();
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "-4");
 }
 
@@ -182,7 +182,7 @@ TEST_F(Window, CtrlWithALetterTypesItsControlCharacter) {
     QTest::keyClicks(QApplication::focusWidget(), "12");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);  // 8, as Backspace types
     EXPECT_EQ(Display(), "1");
-    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+    EXPECT_FALSE(Widget<QCheckBox>("Hyperbolic")->isChecked());
 }
 
 TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
@@ -191,7 +191,7 @@ TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::KeypadModifier);  // a comma layout
     QTest::keyClick(QApplication::focusWidget(), '5');
     EXPECT_EQ(Display(), "1.5");
-    Click("CClearAll");
+    Click("AllClear");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
     QTest::keyClick(QApplication::focusWidget(), '2');
     EXPECT_EQ(Display(), "0.2");
@@ -199,50 +199,50 @@ TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
 
 TEST_F(Window, ClicksChangeTheDisplayAndTheLabelAsTheEngineSays) {
     Open();
-    Click("C7 CMultiply");
+    Click("Digit7 Multiply");
     EXPECT_EQ(Display(), "7");
     EXPECT_EQ(Label(), "*");
-    Click("C6 CEqual");
+    Click("Digit6 Equals");
     EXPECT_EQ(Display(), "42");
     EXPECT_EQ(Label(), "=");
-    Click("CClearAll C1 CDot C5 CDivide");
+    Click("AllClear Digit1 Point Digit5 Divide");
     EXPECT_EQ(Label(), "÷");
-    Click("C0 CEqual");
+    Click("Digit0 Equals");
     EXPECT_EQ(Display(), "- E -");
     EXPECT_EQ(Label(), "");
-    Click("C5 CAdd COR");
+    Click("Digit5 Add Or");
     EXPECT_EQ(Display(), "- E -");
-    Click("CClearAll C6 CXOR C3 CEqual");
+    Click("AllClear Digit6 Xor Digit3 Equals");
     EXPECT_EQ(Display(), "5");
 }
 
 TEST_F(Window, FunctionLabelsShowTheirGlyphs) {
     Open();
-    const std::pair<const char*, const char*> labels[] = {{"CPower", "xⁿ"},     {"CAntiNaturalLog", "eⁿ"},
-                                                          {"CAntiLog", "10ⁿ"},  {"CRoot", " √ "},
-                                                          {"CAbsolute", "│x│"}, {"CSine", "sin"}};
+    const std::pair<const char*, const char*> labels[] = {{"Power", "xⁿ"},       {"PowerOfE", "eⁿ"},
+                                                          {"PowerOfTen", "10ⁿ"}, {"SquareRoot", " √ "},
+                                                          {"Absolute", "│x│"},   {"Sine", "sin"}};
     for (const auto& [name, label] : labels) {
         Click(name);
         EXPECT_EQ(Label(), QString::fromUtf8(label)) << name;
-        EXPECT_EQ(Widget("LOperator")->font().family(), "Terminal");
+        EXPECT_EQ(Widget("OperatorLabel")->font().family(), "Terminal");
     }
-    Click("CClearAll CPi");
+    Click("AllClear Pi");
     EXPECT_EQ(Label(), "π =");
-    EXPECT_EQ(Widget("LOperator")->font().family(), "Symbol");
-    EXPECT_EQ(Widget("LOperator")->font().pixelSize(), 19);
+    EXPECT_EQ(Widget("OperatorLabel")->font().family(), "Symbol");
+    EXPECT_EQ(Widget("OperatorLabel")->font().pixelSize(), 19);
     EXPECT_EQ(Display(), "3.1415926535897932");
-    Click("CRandom");
+    Click("Random");
     EXPECT_EQ(Label(), "RAN#");
-    EXPECT_EQ(Widget("LOperator")->font().family(), "Terminal");
+    EXPECT_EQ(Widget("OperatorLabel")->font().family(), "Terminal");
 }
 
 TEST_F(Window, ModeControlsReachTheEngine) {
     Open();
-    Click("ORadian OInverse CSine");
+    Click("Radians Inverse Sine");
     EXPECT_EQ(Label(), "sin~");
-    Click("C1 CEqual");
+    Click("Digit1 Equals");
     EXPECT_EQ(Display(), "1.5707963267949");
-    Click("OHyperbolic OInverse CCosine");
+    Click("Hyperbolic Inverse Cosine");
     EXPECT_EQ(Label(), "cosh");
 }
 
@@ -251,10 +251,11 @@ TEST_F(Window, TabVisitsTheControlsInTabOrder) {
     // Labels take no focus, and of the two option buttons only the selected
     // one is a tab stop, as in every desktop toolkit.
     const std::string expected =
-        "COff CAdd CSubstract CMultiply CDivide CEqual C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CDot "
-        "CSine CCosine CTangen CLog CNaturalLog CPercentage CRoot CPi CSquare CPower CFactorial "
-        "CSign CBack CClear CClearAll CAntiNaturalLog CAntiLog CRandom ODegree OInverse "
-        "CExponent COneDivide CAbsolute CXOR COR CAND CNOT OHyperbolic";
+        "Off Add Subtract Multiply Divide Equals Digit0 Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 "
+        "Point "
+        "Sine Cosine Tangent Log NaturalLog Percent SquareRoot Pi Square Power Factorial "
+        "ChangeSign Backspace ClearEntry AllClear PowerOfE PowerOfTen Random Degrees Inverse "
+        "Exponent Reciprocal Absolute Xor Or And Not Hyperbolic";
     std::string visited;
     for (int stop = 0; stop < 45; ++stop) {  // 48 controls but the two labels and Rad
         if (!visited.empty()) visited += ' ';
@@ -262,21 +263,21 @@ TEST_F(Window, TabVisitsTheControlsInTabOrder) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     EXPECT_EQ(visited, expected);
-    EXPECT_EQ(QApplication::focusWidget(), Widget("COff"));  // and round again
+    EXPECT_EQ(QApplication::focusWidget(), Widget("Off"));  // and round again
 }
 
 TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
     CalculatorWindow& window = Open();
     for (const Control& c : Controls()) {
         if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        Click("CClearAll C2 CAdd C3");
+        Click("AllClear Digit2 Add Digit3");
         Click(c.name);
         ScriptSession session;
-        for (const char* command : {"C2", "CAdd", "C3"}) session.Run(command);
+        for (const char* command : {"Digit2", "Add", "Digit3"}) session.Run(command);
         session.Run(c.name);
         testing::State expected = testing::StateOf(session);
         testing::State actual = testing::ParseState(StateLine(window.calculator()));
-        if (c.name == "CRandom") {
+        if (c.name == "Random") {
             // A different generator: compare all but the number and the flags
             // that follow its text (point, exponent form, full display).
             for (testing::State* state : {&expected, &actual}) {
@@ -295,40 +296,40 @@ TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
 
 TEST_F(Window, TypedKeysReachTheMapThroughTheFocusedPushButton) {
     Open();
-    ASSERT_EQ(QApplication::focusWidget(), Widget("COff"));
+    ASSERT_EQ(QApplication::focusWidget(), Widget("Off"));
     QTest::keyClicks(QApplication::focusWidget(), "2+3=");
     EXPECT_EQ(Display(), "5");
-    Click("C7");
-    EXPECT_EQ(QApplication::focusWidget(), Widget("C7"));
+    Click("Digit7");
+    EXPECT_EQ(QApplication::focusWidget(), Widget("Digit7"));
     QTest::keyClicks(QApplication::focusWidget(), "*2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
     QTest::keyClicks(QApplication::focusWidget(), "3=");
     EXPECT_EQ(Display(), "21");
     QTest::keyClicks(QApplication::focusWidget(), "ih");
-    EXPECT_TRUE(Widget<QCheckBox>("OInverse")->isChecked());
-    EXPECT_TRUE(Widget<QCheckBox>("OHyperbolic")->isChecked());
+    EXPECT_TRUE(Widget<QCheckBox>("Inverse")->isChecked());
+    EXPECT_TRUE(Widget<QCheckBox>("Hyperbolic")->isChecked());
     QTest::keyClick(QApplication::focusWidget(), 'r');
-    EXPECT_TRUE(Widget<QRadioButton>("ORadian")->isChecked());
+    EXPECT_TRUE(Widget<QRadioButton>("Radians")->isChecked());
 }
 
 TEST_F(Window, KeysDoNothingWhileAModeControlHasTheFocus) {
     Open();
-    Click("OInverse");
-    ASSERT_EQ(QApplication::focusWidget(), Widget("OInverse"));
+    Click("Inverse");
+    ASSERT_EQ(QApplication::focusWidget(), Widget("Inverse"));
     QTest::keyClicks(QApplication::focusWidget(), "5+h");
     EXPECT_EQ(Display(), "0");
-    EXPECT_FALSE(Widget<QCheckBox>("OHyperbolic")->isChecked());
-    Click("C1");
+    EXPECT_FALSE(Widget<QCheckBox>("Hyperbolic")->isChecked());
+    Click("Digit1");
     QTest::keyClicks(QApplication::focusWidget(), "2");
     EXPECT_EQ(Display(), "12");
 }
 
 TEST_F(Window, SpaceStillPressesTheFocusedButton) {
     Open();
-    Widget("C7")->setFocus();
+    Widget("Digit7")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(Display(), "7");
-    Widget("CAdd")->setFocus();
+    Widget("Add")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     EXPECT_EQ(Label(), "+");
 }
@@ -345,8 +346,8 @@ TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
     EXPECT_EQ(window.pos(), QPoint(69, 24));  // frame at left 1035, top 360 twips
     window.move(100, 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->framePosition() == QPoint(100, 200); }));
-    Click("C1 CDivide C0 CEqual");  // Off works in the error state too
-    Click("COff");
+    Click("Digit1 Divide Digit0 Equals");  // Off works in the error state too
+    Click("Off");
     EXPECT_FALSE(window.isVisible());
     std::ifstream in(positionFile_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -382,7 +383,7 @@ TEST_F(Window, UnreadableAndUnwritableFileDoesNotStopStartOrClose) {
     fs::create_directory(positionFile_);  // neither readable as a file nor writable
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));
-    Click("C2 CAdd C2 CEqual");
+    Click("Digit2 Add Digit2 Equals");
     EXPECT_EQ(Display(), "4");
     window.close();
     EXPECT_FALSE(window.isVisible());

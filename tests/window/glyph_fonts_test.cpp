@@ -71,8 +71,8 @@ protected:
     void ForEveryLabelText(Check check) {
         for (const Control& c : Controls()) {
             if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-            for (const char* modes : {"", "OInverse", "OHyperbolic", "OInverse OHyperbolic"}) {
-                Click("CClearAll");
+            for (const char* modes : {"", "Inverse", "Hyperbolic", "Inverse Hyperbolic"}) {
+                Click("AllClear");
                 Click(modes);
                 Click(c.name);
                 check(c, modes);
@@ -126,24 +126,25 @@ int InkOf(QWidget* widget) {
 TEST_F(CaptionFonts, EveryCaptionHasItsGlyphs) {
     for (const Control& c : Controls()) ExpectAllGlyphs(Widget(c.name), Text(Widget(c.name)), std::string(c.name));
     // Where a glyph is missing from every installed font, a like shape stands in.
-    EXPECT_TRUE(QString::fromUtf8("▸►▶").contains(Text(Widget("CBack")))) << Text(Widget("CBack")).toStdString();
-    EXPECT_EQ(Text(Widget("CPi")), "π");
+    EXPECT_TRUE(QString::fromUtf8("▸►▶").contains(Text(Widget("Backspace"))))
+        << Text(Widget("Backspace")).toStdString();
+    EXPECT_EQ(Text(Widget("Pi")), "π");
 }
 
 TEST_F(CaptionFonts, EveryOperatorLabelHasItsGlyphs) {
     int labels = 0;
     for (const Control& c : Controls()) {
         if (c.kind != ControlKind::PushButton || ClosesWindow(c)) continue;
-        Click("CClearAll");
+        Click("AllClear");
         Click(c.name);
-        const QString label = Text(Widget("LOperator"));
+        const QString label = Text(Widget("OperatorLabel"));
         if (label.isEmpty()) continue;
-        ExpectAllGlyphs(Widget("LOperator"), label, std::string(c.name) + " shows \"" + label.toStdString() + "\"");
+        ExpectAllGlyphs(Widget("OperatorLabel"), label, std::string(c.name) + " shows \"" + label.toStdString() + "\"");
         ++labels;
     }
     EXPECT_GE(labels, 20);  // the operators and functions show theirs
-    Click("CClearAll CPi");
-    EXPECT_EQ(Text(Widget("LOperator")), "π =");
+    Click("AllClear Pi");
+    EXPECT_EQ(Text(Widget("OperatorLabel")), "π =");
 }
 
 TEST_F(CaptionFonts, NoCaptionIsClipped) {
@@ -170,10 +171,10 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
         EXPECT_GE(indicator.height(), 10) << c.name;  // and not shrunk out of sight
     }
     // The longest display text fits the display, and every label text the label.
-    const auto* display = qobject_cast<QLabel*>(Widget("LOut"));
+    const auto* display = qobject_cast<QLabel*>(Widget("Display"));
     EXPECT_LE(display->fontMetrics().horizontalAdvance("-0.123456789012345E+000"), display->contentsRect().width());
     ForEveryLabelText([this](const Control& c, const char* modes) {
-        const auto* label = qobject_cast<QLabel*>(Widget("LOperator"));
+        const auto* label = qobject_cast<QLabel*>(Widget("OperatorLabel"));
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width())
             << c.name << " " << modes << ": " << label->text().toStdString();
     });
@@ -184,7 +185,7 @@ TEST_F(CaptionFonts, NoCaptionIsClipped) {
 TEST_F(CaptionFonts, NothingIsLookedUpOnceShown) {
     const GlyphCounts before = GlyphCounters();
     ForEveryLabelText([this](const Control&, const char*) {
-        Click("CPi CRandom C2 CAdd CPi");  // the markers after an operator and after each other
+        Click("Pi Random Digit2 Add Pi");  // the markers after an operator and after each other
     });
     const GlyphCounts after = GlyphCounters();
     EXPECT_EQ(after.lookups, before.lookups);
@@ -284,8 +285,8 @@ TEST_F(CaptionFonts, ASubstituteNotInstalledDrawsWhereItLandsOnAFamilyWithTheGly
 }
 
 TEST_F(CaptionFonts, BackspaceAndPiAreNotBlank) {
-    Click("CPi");  // the label shows the π marker
-    for (const char* name : {"CBack", "CPi", "LOperator"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
+    Click("Pi");  // the label shows the π marker
+    for (const char* name : {"Backspace", "Pi", "OperatorLabel"}) EXPECT_GE(InkOf(Widget(name)), 12) << name;
 }
 
 }  // namespace

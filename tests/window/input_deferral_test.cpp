@@ -69,22 +69,22 @@ struct Case {
 
 TEST_F(TypedAhead, QueuedInputRunsAfterThePiAndRandomKeysInItsOrder) {
     const Case cases[] = {
-        {"digit after π", "", "type 5", "CPi"},
-        {"sum after RAN", "", "type 5+2=", "CRandom"},
-        {"equals after 2 + π", "C2 CAdd", "type =", "CPi"},
-        {"RAN after π", "", "type #5*3=", "CPi"},
+        {"digit after π", "", "type 5", "Pi"},
+        {"sum after RAN", "", "type 5+2=", "Random"},
+        {"equals after 2 + π", "Digit2 Add", "type =", "Pi"},
+        {"RAN after π", "", "type #5*3=", "Pi"},
         {"p then 5, both typed ahead", "", "type p5", ""},
         {"# then digits, both typed ahead", "", "type #42", ""},
-        {"a click after π", "", "C7", "CPi"},
+        {"a click after π", "", "Digit7", "Pi"},
     };
     for (const Case& c : cases) {
         // Queued: the keys wait while the trigger runs.
-        Click(std::string("CClearAll ") + c.before);
+        Click(std::string("AllClear ") + c.before);
         Post(c.queued);
         if (*c.trigger) Click(c.trigger);
         const std::string queuedState = State();
         // One by one: the trigger, then each key once the last has run.
-        Click(std::string("CClearAll ") + c.before);
+        Click(std::string("AllClear ") + c.before);
         if (*c.trigger) Click(c.trigger);
         Play(c.queued);
         const std::string oneByOne = State();
@@ -115,10 +115,10 @@ private:
 };
 
 TEST_F(TypedAhead, TheMarkerIsPaintedBeforeTheDisplayChanges) {
-    for (const auto& [key, marker] : {std::pair{"CPi", "π ="}, {"CRandom", "RAN#"}}) {
-        Click("CClearAll C2");
+    for (const auto& [key, marker] : {std::pair{"Pi", "π ="}, {"Random", "RAN#"}}) {
+        Click("AllClear Digit2");
         QCoreApplication::processEvents();
-        LabelPaints paints(Widget("LOperator"), *window_);
+        LabelPaints paints(Widget("OperatorLabel"), *window_);
         Click(key);
         ASSERT_FALSE(paints.seen.empty()) << key;
         EXPECT_EQ(paints.seen.front(), std::pair(QString::fromUtf8(marker), std::string("2"))) << key;

@@ -32,8 +32,8 @@ protected:
     }
 
     QWidget* Focus() const { return QApplication::focusWidget(); }
-    QString Display() const { return qobject_cast<QLabel*>(Widget("LOut"))->text(); }
-    QString Label() const { return qobject_cast<QLabel*>(Widget("LOperator"))->text(); }
+    QString Display() const { return qobject_cast<QLabel*>(Widget("Display"))->text(); }
+    QString Label() const { return qobject_cast<QLabel*>(Widget("OperatorLabel"))->text(); }
 };
 
 struct DeadKeyCase {
@@ -47,18 +47,18 @@ struct DeadKeyCase {
 const DeadKeyCase kDeadKeys[] = {
     {"PowerByTheDeadKey", "type 2 dead^ type 3=", "8", "="},
     {"SpaceAfterItLeavesOffUnpressed", "dead^ space", "0", "xⁿ"},
-    {"ShiftedSpaceAfterItPressesNothing", "focus C7 type 2 dead^ shift+space type 3=", "8", "="},
-    {"SpaceAfterItLeavesAcUnpressed", "type 2 focus CClearAll dead^ space type 3=", "8", "="},
+    {"ShiftedSpaceAfterItPressesNothing", "focus Digit7 type 2 dead^ shift+space type 3=", "8", "="},
+    {"SpaceAfterItLeavesAcUnpressed", "type 2 focus AllClear dead^ space type 3=", "8", "="},
     {"TwiceIsOnePower", "type 2 dead^ dead^ type 3=", "8", "="},
-    {"OnlyTheFirstSpaceIsTaken", "type 2 focus C7 dead^ space space", "7", "xⁿ"},
-    {"ADigitAfterItActsAsItselfAndEndsTheWait", "type 2 dead^ type 3 focus C1 space type =", "2147483648", "="},
+    {"OnlyTheFirstSpaceIsTaken", "type 2 focus Digit7 dead^ space space", "7", "xⁿ"},
+    {"ADigitAfterItActsAsItselfAndEndsTheWait", "type 2 dead^ type 3 focus Digit1 space type =", "2147483648", "="},
     {"AfterAResult", "type 4+5=2 dead^ space type 3=", "8", "="},
 };
 
 TEST_F(Keys, DeadCircumflexIsThePowerKeyAndItsCompletingKeyPressesNothing) {
     for (const DeadKeyCase& c : kDeadKeys) {
         Open();
-        ASSERT_EQ(Focus(), Widget("COff")) << c.name;
+        ASSERT_EQ(Focus(), Widget("Off")) << c.name;
         Play(c.keys);
         EXPECT_TRUE(window_->isVisible()) << c.name << ": a key pressed Off";
         const auto* focused = qobject_cast<QPushButton*>(Focus());
@@ -100,7 +100,7 @@ TEST_F(Keys, AHeldCompletingKeyIsOnePress) {
     };
     for (const auto& [name, key, events] : cases) {
         Open();
-        Play("focus C7");
+        Play("focus Digit7");
         const auto send = [&](QEvent::Type type, ulong time, bool repeat, int sent) {
             QKeyEvent event(type, sent, Qt::NoModifier, sent == Qt::Key_Space ? 65 : 21, 0, 0,
                             sent == Qt::Key_Space ? QStringLiteral(" ") : QString(), repeat);
@@ -132,8 +132,8 @@ TEST_F(Keys, EveryDeadKeyAndTheKeyThatCompletesItPressNoButton) {
         {"", {"shift+space"}, "0"},
         {"", {"again"}, "0"},
         {"type 4+5=", {"space"}, "9"},
-        {"focus C7", {"space", "space"}, "7"},  // only the first Space is taken
-        {"focus C1", {"type 2"}, "2"},          // a digit acts as itself
+        {"focus Digit7", {"space", "space"}, "7"},  // only the first Space is taken
+        {"focus Digit1", {"type 2"}, "2"},          // a digit acts as itself
         {"", {"held", "space"}, "0"},
         {"type 4+5=", {"held", "space"}, "9"},  // held down, then Space
     };
@@ -224,8 +224,8 @@ TEST_F(Keys, CommittedCharactersActAsTyped) {
         {"type 8", "÷", "type 2=", "4"},
         {"type 6", "×", "type 7=", "42"},
         {"type 2", "^", "type 3=", "8"},  // a dead circumflex and Space
-        {"focus CSine type 4", "", "", "4"},
-        {"focus C5 type 4", "´", "type 2", "42"},  // an accent alone runs nothing and presses nothing
+        {"focus Sine type 4", "", "", "4"},
+        {"focus Digit5 type 4", "´", "type 2", "42"},  // an accent alone runs nothing and presses nothing
     };
     for (const auto& [before, committed, after, display] : cases) {
         Open();
@@ -337,7 +337,7 @@ TEST_F(Keys, CopyAndPasteByTheKeysOfCAndVOnEveryScript) {
         {"С", "М", "Russian"}, {"ে", "র", "Bengali"}, {"แ", "อ", "Thai"}};
     for (const auto& [c, v, layout] : keys) {
         Open();
-        Click("C4 C2");
+        Click("Digit4 Digit2");
         QGuiApplication::clipboard()->clear();
         TypeOnKey(QString::fromUtf8(c), 54, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "42") << layout;
@@ -351,7 +351,7 @@ TEST_F(Keys, CopyAndPasteByTheKeysOfCAndVOnEveryScript) {
 }
 
 TEST_F(Keys, MovingTheFocusEndsTheWaitForTheCompletingKey) {
-    Play("focus C7 dead^ C4 space");
+    Play("focus Digit7 dead^ Digit4 space");
     EXPECT_EQ(Display(), "44");
 }
 
@@ -366,9 +366,9 @@ TEST_F(Keys, CommaIsThePointWhereTheLocaleWritesADecimalComma) {
         Open();
         Play("type 1,5");
         EXPECT_EQ(Display(), display) << locale;
-        EXPECT_EQ(Widget("CDot")->toolTip(), tip) << locale;
+        EXPECT_EQ(Widget("Point")->toolTip(), tip) << locale;
         // The display keeps its point, and the keypad's key is the point everywhere.
-        Play("CClearAll type 7");
+        Play("AllClear type 7");
         QTest::keyClick(Focus(), Qt::Key_Comma, Qt::KeypadModifier);
         Play("type 2");
         EXPECT_EQ(Display(), "7.2") << locale;
@@ -381,13 +381,13 @@ constexpr std::pair<Qt::Key, Qt::KeyboardModifier> kMenuKeys[] = {{Qt::Key_Menu,
 TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
     for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
-        Click("C4 C2 CAdd C7");
+        Click("Digit4 Digit2 Add Digit7");
         QTest::keyClick(Focus(), key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << key;
-        EXPECT_EQ(menu->actions(), Widget("LOut")->actions());
+        EXPECT_EQ(menu->actions(), Widget("Display")->actions());
         // Just below the display's left end.
-        const QPoint below = Widget("LOut")->mapToGlobal(QPoint(0, Widget("LOut")->height()));
+        const QPoint below = Widget("Display")->mapToGlobal(QPoint(0, Widget("Display")->height()));
         EXPECT_LE((menu->pos() - below).manhattanLength(), 2) << key;
     }
 }
@@ -395,21 +395,21 @@ TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
 TEST_F(Keys, EscapeFromTheMenuGivesTheFocusBackWithTheStateUntouched) {
     for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
-        Click("C4 C2 CAdd C7");
-        ASSERT_EQ(Focus(), Widget("C7"));
+        Click("Digit4 Digit2 Add Digit7");
+        ASSERT_EQ(Focus(), Widget("Digit7"));
         const std::string before = StateLine(window_->calculator());
         QTest::keyClick(Focus(), key, modifiers);
         QWidget* menu = QApplication::activePopupWidget();
         ASSERT_NE(menu, nullptr) << key;
         QTest::keyClick(menu, Qt::Key_Escape);
         EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
-        EXPECT_EQ(Focus(), Widget("C7")) << key;
+        EXPECT_EQ(Focus(), Widget("Digit7")) << key;
         EXPECT_EQ(StateLine(window_->calculator()), before) << key;
     }
 }
 
 TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
-    Click("C4 C2 CAdd C7");
+    Click("Digit4 Digit2 Add Digit7");
     QTest::keyClick(Focus(), Qt::Key_F10);
     QTest::keyClick(Focus(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -417,8 +417,8 @@ TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
 }
 
 TEST_F(Keys, CopyFromTheMenuByKeyboard) {
-    Click("C4 C2 CDivide C8 CEqual");
-    Widget("CSine")->setFocus();
+    Click("Digit4 Digit2 Divide Digit8 Equals");
+    Widget("Sine")->setFocus();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Focus(), Qt::Key_Menu);
     QWidget* menu = QApplication::activePopupWidget();
@@ -427,25 +427,25 @@ TEST_F(Keys, CopyFromTheMenuByKeyboard) {
     QTest::keyClick(menu, Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
     EXPECT_EQ(QGuiApplication::clipboard()->text(), "5.25");
-    EXPECT_EQ(Focus(), Widget("CSine"));
+    EXPECT_EQ(Focus(), Widget("Sine"));
     EXPECT_EQ(Label(), "=");  // the Return went to the menu, not to the map or the button
 }
 
 TEST_F(Keys, AKeyboardMenuRequestOfThePlatformOpensOneMenu) {
-    Widget("C5")->setFocus();
+    Widget("Digit5")->setFocus();
     // X11 sends this beside the Menu key itself.
     QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), Focus()->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(Focus(), &request);
     QWidget* menu = QApplication::activePopupWidget();
     ASSERT_NE(menu, nullptr);
-    QTest::keyClick(Widget("C5"), Qt::Key_Menu);
-    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5), Widget("C5")->mapToGlobal(QPoint(5, 5)));
-    QApplication::sendEvent(Widget("C5"), &again);
+    QTest::keyClick(Widget("Digit5"), Qt::Key_Menu);
+    QContextMenuEvent again(QContextMenuEvent::Keyboard, QPoint(5, 5), Widget("Digit5")->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(Widget("Digit5"), &again);
     EXPECT_EQ(QApplication::activePopupWidget(), menu);
     EXPECT_EQ(window_->findChildren<QMenu*>().size(), 1);
     QTest::keyClick(menu, Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }, 2000));
-    EXPECT_EQ(Focus(), Widget("C5"));
+    EXPECT_EQ(Focus(), Widget("Digit5"));
 }
 
 }  // namespace

@@ -68,9 +68,9 @@ TEST(Stress, WindowShowsTheEngineStateAfterEveryClickAndKey) {
     KeyCounter counter;
     qApp->installEventFilter(&counter);
 
-    const auto* display = qobject_cast<QLabel*>(window.control("LOut"));
-    const auto* label = qobject_cast<QLabel*>(window.control("LOperator"));
-    const QWidget* off = window.control("COff");
+    const auto* display = qobject_cast<QLabel*>(window.control("Display"));
+    const auto* label = qobject_cast<QLabel*>(window.control("OperatorLabel"));
+    const QWidget* off = window.control("Off");
     const Calculator& engine = window.calculator();
     testing::InvariantChecker invariants;
     std::mt19937 random(4711);

@@ -77,13 +77,13 @@ TEST(Translation, TheWindowSpeaksTheSystemsLanguage) {
     {
         CalculatorWindow window(scratch.File(kPositionFileName));
         const auto name = [&](const char* control) { return window.control(control)->accessibleName(); };
-        EXPECT_EQ(name("CDivide"), QString::fromUtf8(c.divide));
-        EXPECT_EQ(name("CRoot"), QString::fromUtf8(c.root));
-        EXPECT_EQ(name("CSine"), QString::fromUtf8(c.sine));
-        EXPECT_EQ(name("OInverse"), QString::fromUtf8(c.inverse));
-        EXPECT_EQ(name("C7"), "7");
-        EXPECT_EQ(window.control("CSine")->toolTip(), QString::fromUtf8(c.sineTip));
-        EXPECT_EQ(window.control("CBack")->toolTip(), QString::fromUtf8(c.backTip));
+        EXPECT_EQ(name("Divide"), QString::fromUtf8(c.divide));
+        EXPECT_EQ(name("SquareRoot"), QString::fromUtf8(c.root));
+        EXPECT_EQ(name("Sine"), QString::fromUtf8(c.sine));
+        EXPECT_EQ(name("Inverse"), QString::fromUtf8(c.inverse));
+        EXPECT_EQ(name("Digit7"), "7");
+        EXPECT_EQ(window.control("Sine")->toolTip(), QString::fromUtf8(c.sineTip));
+        EXPECT_EQ(window.control("Backspace")->toolTip(), QString::fromUtf8(c.backTip));
         // A name that starts with a variable ("x squared") keeps its case in
         // the tooltip: a capital X or E would be another thing.
         int variables = 0;
@@ -95,14 +95,14 @@ TEST(Translation, TheWindowSpeaksTheSystemsLanguage) {
             EXPECT_TRUE(tip.startsWith(spoken.left(2))) << tip.toStdString();
         }
         EXPECT_GE(variables, 2);
-        EXPECT_EQ(window.control("LOut")->accessibleDescription(), QString::fromUtf8(c.display));
-        const QList<QAction*> menu = window.control("LOut")->actions();
+        EXPECT_EQ(window.control("Display")->accessibleDescription(), QString::fromUtf8(c.display));
+        const QList<QAction*> menu = window.control("Display")->actions();
         ASSERT_EQ(menu.size(), 2);
         EXPECT_EQ(menu[0]->text(), QString::fromUtf8(c.copy));
         EXPECT_EQ(menu[1]->text(), QString::fromUtf8(c.paste));
         // The captions stay as they are in every language.
-        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("CSine"))->text(), "sin");
-        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("OInverse"))->text(), "Inv");
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("Sine"))->text(), "sin");
+        EXPECT_EQ(qobject_cast<QAbstractButton*>(window.control("Inverse"))->text(), "Inv");
     }
 }
 
@@ -184,8 +184,8 @@ TEST_F(HeardWords, EveryWordIsOneOfTheCatalogue) {
     QWidget* carrier = window_->findChild<QWidget*>("ScreenReaderNotices");
     ASSERT_NE(carrier, nullptr);
     // The announcements of the keys, the modes among them, and the keypad's name.
-    for (const char* key : {"C1", "CDot", "C5", "CExponent", "CSign", "CAND", "OInverse", "OInverse", "OHyperbolic",
-                            "OHyperbolic", "ORadian", "ODegree", "CLog"}) {
+    for (const char* key : {"Digit1", "Point", "Digit5", "Exponent", "ChangeSign", "And", "Inverse", "Inverse",
+                            "Hyperbolic", "Hyperbolic", "Radians", "Degrees", "Log"}) {
         Click(key);
         QCoreApplication::processEvents();
         const QList<QWidget*> notices = carrier->findChildren<QWidget*>();
@@ -193,10 +193,10 @@ TEST_F(HeardWords, EveryWordIsOneOfTheCatalogue) {
         heard[std::string("after ") + key] = notices.front()->accessibleName();
         // Less the display as it is shown, which braille reads as it stands.
         heard[std::string("keypad after ") + key] =
-            QAccessible::queryAccessibleInterface(Widget("CAdd"))
+            QAccessible::queryAccessibleInterface(Widget("Add"))
                 ->parent()
                 ->text(QAccessible::Name)
-                .remove(QAccessible::queryAccessibleInterface(Widget("LOut"))->text(QAccessible::Name));
+                .remove(QAccessible::queryAccessibleInterface(Widget("Display"))->text(QAccessible::Name));
     }
     for (const auto& [what, text] : heard) {
         EXPECT_EQ(Stray(catalogue, text), "") << what << ": " << text.toStdString();
@@ -220,8 +220,8 @@ TEST_F(TranslationHeard, ANumberIsSaidAsTheLanguageSaysIt) {
         const QList<QWidget*> notices = carrier->findChildren<QWidget*>();
         return notices.size() == 1 ? notices.front()->accessibleName() : QString();
     };
-    EXPECT_EQ(said("C1 C2 CDot C5"), QString::fromUtf8(c.point));
-    EXPECT_EQ(said("CClearAll C2 CExponent C5 CSign"), QString::fromUtf8(c.exponent));
+    EXPECT_EQ(said("Digit1 Digit2 Point Digit5"), QString::fromUtf8(c.point));
+    EXPECT_EQ(said("AllClear Digit2 Exponent Digit5 ChangeSign"), QString::fromUtf8(c.exponent));
 }
 
 // The name the desktop's screen reader gives each role the window uses, as
@@ -249,7 +249,7 @@ TEST_F(TranslationHeard, NoRoleOfTheWindowIsHeardUnderAnotherRolesName) {
     };
     // The roles of every part of the window, the status bar and its notices
     // and the display's menu among them.
-    Click("C2");
+    Click("Digit2");
     QCoreApplication::processEvents();
     std::set<QAccessible::Role> roles{QAccessible::PopupMenu, QAccessible::MenuItem, QAccessible::StatusBar,
                                       QAccessible::Notification};
