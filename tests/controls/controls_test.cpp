@@ -35,10 +35,10 @@ TEST(ControlsTable, HoldsFortyEightControlsInTheOrderTabVisitsThem) {
     EXPECT_EQ(pushButtons, 42);
     EXPECT_EQ(names.size(), 48u);
     EXPECT_EQ(order,
-              "COff CAdd CSubstract CMultiply CDivide CEqual C0 C1 C2 C3 C4 C5 C6 C7 C8 C9 CDot "
-              "CSine CCosine CTangen CLog CNaturalLog CPercentage CRoot CPi CSquare CPower CFactorial "
-              "CSign CBack CClear CClearAll LOut LOperator CAntiNaturalLog CAntiLog CRandom ODegree ORadian OInverse "
-              "CExponent COneDivide CAbsolute CXOR COR CAND CNOT OHyperbolic");
+              "Off Add Subtract Multiply Divide Equals Digit0 Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 "
+              "Digit8 Digit9 Point Sine Cosine Tangent Log NaturalLog Percent SquareRoot Pi Square Power "
+              "Factorial ChangeSign Backspace ClearEntry AllClear Display OperatorLabel PowerOfE PowerOfTen "
+              "Random Degrees Radians Inverse Exponent Reciprocal Absolute Xor Or And Not Hyperbolic");
 }
 
 TEST(ControlsTable, EveryControlLiesInsideTheClientAreaAndNoTwoButtonsShareACell) {
