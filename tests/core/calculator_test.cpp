@@ -38,52 +38,46 @@ TEST_P(DisplayWatcher, DerivesTheFlagsFromTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, DisplayWatcher,
-    ::testing::Values(
-        WatcherCase{"Zero", "Digit0", "0", ""},
-        WatcherCase{
-            "FifteenDigitsFull",
-            "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 Digit5",
-            "123456789012345", "DisplayFull"},
-        WatcherCase{"FourteenDigitsNotFull",
-                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4",
-                    "12345678901234", ""},
-        WatcherCase{"NegativeSixteenFull",
-                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 "
-                    "Digit5 ChangeSign",
-                    "-123456789012345", "DisplayFull"},
-        WatcherCase{"PointAboveOneFullAt16",
-                    "Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 Digit3 Digit4 "
-                    "Point Digit5",
-                    "12345678901234.5", "HasPoint DisplayFull"},
-        WatcherCase{"FractionFullAt17",
-                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
-                    "Digit3 Digit4 Digit5",
-                    "0.123456789012345", "HasPoint DisplayFull"},
-        WatcherCase{"NegativeFractionFullAt18",
-                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
-                    "Digit3 Digit4 ChangeSign Digit5",
-                    "-0.123456789012345", "HasPoint DisplayFull"},
-        WatcherCase{"NegativeFractionNotFullAt17",
-                    "Digit0 Point Digit1 Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 Digit2 "
-                    "Digit3 Digit4 ChangeSign",
-                    "-0.12345678901234", "HasPoint"},
-        WatcherCase{"NegativeWithPointFullAt17",
-                    "Digit1 ChangeSign Point Digit2 Digit3 Digit4 Digit5 Digit6 Digit7 Digit8 Digit9 Digit0 Digit1 "
-                    "Digit2 Digit3 Digit4 Digit5",
-                    "-1.23456789012345", "HasPoint DisplayFull"},
-        WatcherCase{"MinusOneWithPointFullAt17",
-                    "Digit1 ChangeSign Point Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 "
-                    "Digit0 Digit0 Digit0 Digit0",
-                    "-1.00000000000000", "HasPoint DisplayFull"},
-        WatcherCase{"OneWithPointFullAt16",
-                    "Digit1 Point Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 "
-                    "Digit0 Digit0",
-                    "1.00000000000000", "HasPoint DisplayFull"},
-        WatcherCase{"NegativeWithTrailingPoint", "Digit1 ChangeSign Point", "-1.", "HasPoint"},
-        WatcherCase{"PointZeroJudgedAsFraction", "Point", "0.", "HasPoint"},
-        WatcherCase{"PiTextHasPointButIsNotFull", "Pi", "3.1415926535897932", "StartNew"},
-        WatcherCase{"ExponentKeepsPointFlag", "Digit1 Point Digit5 Exponent", "1.5E+000", "HasPoint ExponentMode"},
-        WatcherCase{"ExponentKeepsNoPointFlag", "Digit1 Digit5 Exponent", "15E+000", "ExponentMode"}),
+    ::testing::Values(WatcherCase{"Zero", "Digit0", "0", ""},
+                      WatcherCase{"FifteenDigitsFull", "type 123456789012345", "123456789012345", "DisplayFull"},
+                      WatcherCase{"FourteenDigitsNotFull", "type 12345678901234", "12345678901234", ""},
+                      WatcherCase{"NegativeSixteenFull",
+                                  "type 12345678901234 "
+                                  "type 5 ChangeSign",
+                                  "-123456789012345", "DisplayFull"},
+                      WatcherCase{"PointAboveOneFullAt16",
+                                  "type 12345678901234 "
+                                  "type .5",
+                                  "12345678901234.5", "HasPoint DisplayFull"},
+                      WatcherCase{"FractionFullAt17",
+                                  "type 0.123456789012 "
+                                  "type 345",
+                                  "0.123456789012345", "HasPoint DisplayFull"},
+                      WatcherCase{"NegativeFractionFullAt18",
+                                  "type 0.123456789012 "
+                                  "type 34 ChangeSign type 5",
+                                  "-0.123456789012345", "HasPoint DisplayFull"},
+                      WatcherCase{"NegativeFractionNotFullAt17",
+                                  "type 0.123456789012 "
+                                  "type 34 ChangeSign",
+                                  "-0.12345678901234", "HasPoint"},
+                      WatcherCase{"NegativeWithPointFullAt17",
+                                  "type 1 ChangeSign type .2345678901 "
+                                  "type 2345",
+                                  "-1.23456789012345", "HasPoint DisplayFull"},
+                      WatcherCase{"MinusOneWithPointFullAt17",
+                                  "type 1 ChangeSign type .0000000000 "
+                                  "type 0000",
+                                  "-1.00000000000000", "HasPoint DisplayFull"},
+                      WatcherCase{"OneWithPointFullAt16",
+                                  "type 1.000000000000 "
+                                  "type 00",
+                                  "1.00000000000000", "HasPoint DisplayFull"},
+                      WatcherCase{"NegativeWithTrailingPoint", "type 1 ChangeSign type .", "-1.", "HasPoint"},
+                      WatcherCase{"PointZeroJudgedAsFraction", "Point", "0.", "HasPoint"},
+                      WatcherCase{"PiTextHasPointButIsNotFull", "Pi", "3.1415926535897932", "StartNew"},
+                      WatcherCase{"ExponentKeepsPointFlag", "type 1.5e", "1.5E+000", "HasPoint ExponentMode"},
+                      WatcherCase{"ExponentKeepsNoPointFlag", "type 15e", "15E+000", "ExponentMode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The typed state behind the label: what it holds, its face and the
@@ -119,35 +113,30 @@ INSTANTIATE_TEST_SUITE_P(
     Label, TypedState,
     ::testing::Values(
         TypedCase{"AtStart", "", {}, LabelFace::Design, Operator::Add, "", "Terminal 13.5"},
-        TypedCase{"AnOperator", "Digit2 Divide", Operator::Divide, LabelFace::Plain, Operator::Divide, "÷",
+        TypedCase{"AnOperator", "type 2/", Operator::Divide, LabelFace::Plain, Operator::Divide, "÷", "Terminal 14"},
+        TypedCase{"ASecondOperatorReplacesIt", "type 2/ Xor", Operator::Xor, LabelFace::Plain, Operator::Xor, "XOR",
                   "Terminal 14"},
-        TypedCase{"ASecondOperatorReplacesIt", "Digit2 Divide Xor", Operator::Xor, LabelFace::Plain, Operator::Xor,
-                  "XOR", "Terminal 14"},
-        TypedCase{"ABitwiseOperator", "Digit6 Or", Operator::Or, LabelFace::Plain, Operator::Or, "OR", "Terminal 14"},
-        TypedCase{
-            "PercentLeavesEqualsPending", "Digit5 Percent", {}, LabelFace::Plain, Operator::Equals, "", "Terminal 14"},
-        TypedCase{"AnArmedFunction", "Inverse Hyperbolic Cosine", Function::ArcCosineH, LabelFace::Plain, Operator::Add,
+        TypedCase{"ABitwiseOperator", "type 6 Or", Operator::Or, LabelFace::Plain, Operator::Or, "OR", "Terminal 14"},
+        TypedCase{"PercentLeavesEqualsPending", "type 5%", {}, LabelFace::Plain, Operator::Equals, "", "Terminal 14"},
+        TypedCase{"AnArmedFunction", "Inverse Hyperbolic type c", Function::ArcCosineH, LabelFace::Plain, Operator::Add,
                   "ch~", "Terminal 14"},
-        TypedCase{"ThePowerFunction", "Digit2 Power", Function::Power, LabelFace::Plain, Operator::Add, "xⁿ",
-                  "Terminal 14"},
+        TypedCase{"ThePowerFunction", "type 2^", Function::Power, LabelFace::Plain, Operator::Add, "xⁿ", "Terminal 14"},
         TypedCase{"PiInItsFace", "Pi", Marker::Pi, LabelFace::Pi, Operator::Add, "p =", "Symbol 14"},
-        TypedCase{"AnErrorKeepsThePiFace", "Pi Factorial", {}, LabelFace::Pi, Operator::Add, "", "Symbol 14"},
-        TypedCase{"ARandomNumber", "Pi Random", Marker::Random, LabelFace::Plain, Operator::Add, "RAN#",
-                  "Terminal 14"}),
+        TypedCase{"AnErrorKeepsThePiFace", "type pf", {}, LabelFace::Pi, Operator::Add, "", "Symbol 14"},
+        TypedCase{"ARandomNumber", "type p#", Marker::Random, LabelFace::Plain, Operator::Add, "RAN#", "Terminal 14"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ErrorState, KeepsTheChainAndShowsTheErrorWithAnEmptyLabel) {
     // HasPoint stays as it was before the fault: "0." had a point.
-    EXPECT_EQ(StateAfter("Digit6 Multiply Digit1 Divide Digit0 Point Equals"),
-              (State{.display = "- E -",
-                     .flags = "HasPoint ErrorState ExponentMode",
-                     .accumulator = "6",
-                     .pending = "\xC3\xB7"}));
+    EXPECT_EQ(StateAfter("type 6*1/0.="), (State{.display = "- E -",
+                                                 .flags = "HasPoint ErrorState ExponentMode",
+                                                 .accumulator = "6",
+                                                 .pending = "\xC3\xB7"}));
 }
 
 TEST(ErrorState, LocksEveryPushButtonButACAndOff) {
     ScriptSession session;
-    Play(session, "Digit1 Divide Digit0 Equals");
+    Play(session, "type 1/0=");
     const State locked = StateOf(session);
     ASSERT_EQ(locked.display, "- E -");
     for (const Control& control : Controls()) {
@@ -161,11 +150,10 @@ TEST(ErrorState, LocksEveryPushButtonButACAndOff) {
 }
 
 TEST(ClearAll, LeavesTheErrorStateWithStartUpValuesAndKeepsTheModes) {
-    EXPECT_EQ(StateAfter("Radians Inverse Hyperbolic Digit2 Add Digit1 Divide Digit0 Equals AllClear"),
-              (State{.modes = "Rad Inv Hyp"}));
+    EXPECT_EQ(StateAfter("Radians Inverse Hyperbolic type 2+1/0= AllClear"), (State{.modes = "Rad Inv Hyp"}));
 }
 
-TEST(ClearAll, ResetsTheFontOfThePiMarker) { EXPECT_EQ(StateAfter("Pi AllClear"), (State{})); }
+TEST(ClearAll, ResetsTheFontOfThePiMarker) { EXPECT_EQ(StateAfter("type p AllClear"), (State{})); }
 
 }  // namespace
 }  // namespace quarnel::testing

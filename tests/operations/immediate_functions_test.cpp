@@ -14,41 +14,36 @@ TEST_P(ImmediateFunction, ActsOnTheDisplayAtOnce) { ExpectDisplayAndLabel(GetPar
 
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, ImmediateFunction,
-    ::testing::Values(ScriptCase{"Square", "Digit3 Square", "9", ""},
-                      ScriptCase{"SquareOfNegative", "Digit3 ChangeSign Square", "9", ""},
-                      ScriptCase{"SquareOverflows", "Digit1 Exponent Digit2 Digit0 Digit0 Square", "- E -", ""},
-                      ScriptCase{"Reciprocal", "Digit4 Reciprocal", "0.25", ""},
-                      ScriptCase{"ReciprocalOfZero", "Digit0 Reciprocal", "- E -", ""},
-                      ScriptCase{"ReciprocalOfThree", "Digit3 Reciprocal", "0.333333333333333", ""},
-                      ScriptCase{"Factorial5", "Digit5 Factorial", "120", ""},
-                      ScriptCase{"Factorial0", "Digit0 Factorial", "1", ""},
-                      ScriptCase{"Factorial1", "Digit1 Factorial", "1", ""},
-                      ScriptCase{"Factorial17", "Digit1 Digit7 Factorial", "355687428096000", ""},
-                      ScriptCase{"Factorial170", "Digit1 Digit7 Digit0 Factorial", "7.25741561530799E+306", ""},
-                      ScriptCase{"Factorial171Overflows", "Digit1 Digit7 Digit1 Factorial", "- E -", ""},
-                      ScriptCase{"FactorialTwice", "Digit3 Factorial Factorial", "720", ""},
-                      ScriptCase{"FactorialNotWhole", "Digit2 Point Digit5 Factorial", "- E -", ""},
-                      // Negative and tiny numbers have no factorial either.
-                      ScriptCase{"FactorialNegativeWhole", "Digit3 ChangeSign Factorial", "- E -", ""},
-                      ScriptCase{"FactorialTinyWrittenWithoutPoint",
-                                 "Digit1 Exponent Digit5 ChangeSign Equals Factorial", "- E -", ""},
-                      ScriptCase{"FactorialTinyWrittenWithPoint",
-                                 "Digit2 Point Digit5 Exponent Digit5 ChangeSign Equals Factorial", "- E -", ""},
-                      ScriptCase{"FactorialHuge", "Digit1 Exponent Digit2 Digit0 Factorial", "- E -", ""},
-                      ScriptCase{"SquareAfterOperator", "Digit2 Add Square", "4", ""},
-                      ScriptCase{"SquareAfterOperatorThenEqual", "Digit2 Add Square Equals", "6", "="},
-                      ScriptCase{"SquareOfArmedArgumentKeepsFunction", "Log Digit1 Digit0 Square", "100", "log"},
-                      ScriptCase{"Pi", "Pi", "3.1415926535897932", "p ="},
-                      ScriptCase{"PiTwice", "Pi Pi", "3.1415926535897932", "p ="},
-                      ScriptCase{"PiInAChain", "Digit2 Add Pi Equals", "5.14159265358979", "="},
-                      ScriptCase{"PiKeepsAnArmedFunction", "Sine Pi", "3.1415926535897932", "sin"},
-                      ScriptCase{"PiReplacesTheRandomMarker", "Random Pi", "3.1415926535897932", "p ="},
-                      ScriptCase{"PiAfterBitwiseOperator", "Digit5 And Pi", "3.1415926535897932", "p ="}),
+    ::testing::Values(
+        ScriptCase{"Square", "type 3 Square", "9", ""},
+        ScriptCase{"SquareOfNegative", "type 3 ChangeSign Square", "9", ""},
+        ScriptCase{"SquareOverflows", "type 1e200 Square", "- E -", ""},
+        ScriptCase{"Reciprocal", "type 4o", "0.25", ""}, ScriptCase{"ReciprocalOfZero", "type 0o", "- E -", ""},
+        ScriptCase{"ReciprocalOfThree", "type 3o", "0.333333333333333", ""},
+        ScriptCase{"Factorial5", "type 5f", "120", ""}, ScriptCase{"Factorial0", "type 0f", "1", ""},
+        ScriptCase{"Factorial1", "type 1f", "1", ""}, ScriptCase{"Factorial17", "type 17f", "355687428096000", ""},
+        ScriptCase{"Factorial170", "type 170f", "7.25741561530799E+306", ""},
+        ScriptCase{"Factorial171Overflows", "type 171f", "- E -", ""},
+        ScriptCase{"FactorialTwice", "type 3ff", "720", ""}, ScriptCase{"FactorialNotWhole", "type 2.5f", "- E -", ""},
+        // Negative and tiny numbers have no factorial either.
+        ScriptCase{"FactorialNegativeWhole", "type 3 ChangeSign type f", "- E -", ""},
+        ScriptCase{"FactorialTinyWrittenWithoutPoint", "type 1e5 ChangeSign type =f", "- E -", ""},
+        ScriptCase{"FactorialTinyWrittenWithPoint", "type 2.5e5 ChangeSign type =f", "- E -", ""},
+        ScriptCase{"FactorialHuge", "type 1e20f", "- E -", ""},
+        ScriptCase{"SquareAfterOperator", "type 2+ Square", "4", ""},
+        ScriptCase{"SquareAfterOperatorThenEqual", "type 2+ Square type =", "6", "="},
+        ScriptCase{"SquareOfArmedArgumentKeepsFunction", "type l10 Square", "100", "log"},
+        ScriptCase{"Pi", "Pi", "3.1415926535897932", "p ="},
+        ScriptCase{"PiTwice", "type pp", "3.1415926535897932", "p ="},
+        ScriptCase{"PiInAChain", "type 2+p=", "5.14159265358979", "="},
+        ScriptCase{"PiKeepsAnArmedFunction", "type sp", "3.1415926535897932", "sin"},
+        ScriptCase{"PiReplacesTheRandomMarker", "type #p", "3.1415926535897932", "p ="},
+        ScriptCase{"PiAfterBitwiseOperator", "type 5&p", "3.1415926535897932", "p ="}),
     CaseName);
 
 TEST(ImmediateFunction, ReciprocalOfThreeLeavesTheDisplayFull) {
     ScriptSession session;
-    Play(session, "Digit3 Reciprocal");
+    Play(session, "type 3o");
     EXPECT_EQ(StateOf(session).flags, "StartNew HasPoint DisplayFull");
     Play(session, "Digit7");
     EXPECT_EQ(session.calculator.Display(), "0.333333333333333");
@@ -56,13 +51,13 @@ TEST(ImmediateFunction, ReciprocalOfThreeLeavesTheDisplayFull) {
 
 TEST(ImmediateFunction, FaultKeepsStartNewAndTheChain) {
     ScriptSession session;
-    Play(session, "Digit2 Add Digit0 Reciprocal");
+    Play(session, "type 2+0o");
     EXPECT_EQ(StateOf(session), (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "2"}));
 }
 
 TEST(ImmediateFunction, PiMarkerIsDrawnInSymbolBeforeTheDisplayChanges) {
     ScriptSession session;
-    Play(session, "Digit2 Add Pi");
+    Play(session, "type 2+p");
     EXPECT_EQ(StateOf(session), (State{.display = "3.1415926535897932",
                                        .label = "p =",
                                        .font = "Symbol 14",
@@ -77,7 +72,7 @@ TEST(ImmediateFunction, PiMarkerIsDrawnInSymbolBeforeTheDisplayChanges) {
 
 TEST(ImmediateFunction, PiWithAFunctionArmedLeavesLabelAndFlags) {
     ScriptSession session;
-    Play(session, "Sine Pi");
+    Play(session, "type sp");
     EXPECT_EQ(StateOf(session), (State{.display = "3.1415926535897932", .label = "sin", .flags = "StartNew HasPoint"}));
 }
 
@@ -103,7 +98,7 @@ TEST(EnterRandom, DrawsFifteenDigitsBelowOneAndShowsItsMarker) {
 TEST(EnterRandom, IsTheOperandOfThePendingOperator) {
     ScriptSession session;
     session.host.clock = 0;
-    Play(session, "Digit2 Add Random");
+    Play(session, "type 2+#");
     const double r = NumberFromTextStrict(session.calculator.Display());
     EXPECT_EQ(StateOf(session).flags, "StartNew");
     Play(session, "Equals");
@@ -112,14 +107,14 @@ TEST(EnterRandom, IsTheOperandOfThePendingOperator) {
 
 TEST(EnterRandom, ReplacesThePiMarkerInTheTerminalFont) {
     ScriptSession session;
-    Play(session, "Pi Random");
+    Play(session, "type p#");
     EXPECT_EQ(StateOf(session).label, "RAN#");
     EXPECT_EQ(StateOf(session).font, "Terminal 14");
 }
 
 TEST(EnterRandom, KeepsAnArmedFunction) {
     ScriptSession session;
-    Play(session, "Log Random");
+    Play(session, "type l#");
     EXPECT_EQ(session.calculator.Label().text, "log");
     EXPECT_TRUE(session.calculator.StartNew());
 }

@@ -13,63 +13,51 @@ TEST_P(OperatorChain, ComputesLeftToRight) { ExpectDisplayAndLabel(GetParam()); 
 INSTANTIATE_TEST_SUITE_P(
     KeySequences, OperatorChain,
     ::testing::Values(
-        ScriptCase{"AddEquals", "Digit2 Add Digit3 Equals", "5", "="},
-        ScriptCase{"NoPrecedence", "Digit2 Add Digit3 Multiply Digit4 Equals", "20", "="},
-        ScriptCase{"FirstOperatorAddsToZero", "Digit7 Multiply Digit6 Equals", "42", "="},
-        ScriptCase{"OperatorShowsRunningResult", "Digit2 Add Digit3 Multiply", "5", "*"},
-        ScriptCase{"RepeatedOperatorReplaces", "Digit2 Add Multiply Digit3 Equals", "6", "="},
-        ScriptCase{"EqualTwiceComputesNothingMore", "Digit2 Add Digit3 Equals Equals", "5", "="},
-        ScriptCase{"ChainGoesOnAfterEqual", "Digit2 Add Digit3 Equals Multiply Digit4 Equals", "20", "="},
-        ScriptCase{"Subtract", "Digit2 Subtract Digit5 Equals", "-3", "="},
-        ScriptCase{"Divide", "Digit1 Divide Digit4 Equals", "0.25", "="},
-        ScriptCase{"DivideShowsItsGlyph", "Digit8 Divide", "8", "\xC3\xB7"},
-        ScriptCase{"PercentAfterMultiply", "Digit2 Digit0 Digit0 Multiply Digit5 Percent", "10", ""},
-        ScriptCase{"PercentOnFreshCalculator", "Digit5 Percent", "0.05", ""},
-        ScriptCase{"PercentEndsTheChain", "Digit2 Digit0 Digit0 Multiply Digit5 Percent Digit3 Equals", "3", "="},
-        ScriptCase{"PercentAsPendingDropsOperand", "Digit5 Digit0 Add Percent Digit3 Equals", "50", "="},
-        ScriptCase{"PercentRepeatedShowsInLabel", "Digit5 Digit0 Add Percent", "50", "%"},
-        ScriptCase{"And", "Digit6 And Digit3 Equals", "2", "="}, ScriptCase{"Or", "Digit6 Or Digit3 Equals", "7", "="},
-        ScriptCase{"Xor", "Digit6 Xor Digit3 Equals", "5", "="},
-        ScriptCase{"BitwiseRoundsTiesToEvenDown", "Digit2 Point Digit5 Or Digit0 Equals", "2", "="},
-        ScriptCase{"BitwiseRoundsTiesToEvenUp", "Digit3 Point Digit5 Or Digit0 Equals", "4", "="},
-        ScriptCase{"BitwiseOnNegative", "Digit1 ChangeSign And Digit2 Digit5 Digit5 Equals", "255", "="},
-        ScriptCase{"BitwiseOperandOutOfRange",
-                   "Digit3 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Or Digit1 Equals", "- E -",
-                   ""},
-        ScriptCase{"BitwiseOperandAtRangeEdge",
-                   "Digit2 Digit1 Digit4 Digit7 Digit4 Digit8 Digit3 Digit6 Digit4 Digit7 Or Digit0 Equals",
-                   "2147483647", "="},
-        ScriptCase{"DivideByZero", "Digit1 Divide Digit0 Equals", "- E -", ""},
-        ScriptCase{"ZeroByZero", "Divide Digit0 Equals", "- E -", ""},
-        ScriptCase{"Overflow",
-                   "Digit1 Exponent Digit2 Digit0 Digit0 Multiply Digit1 Exponent Digit2 Digit0 Digit0 Equals", "- E -",
-                   ""},
+        ScriptCase{"AddEquals", "type 2+3=", "5", "="}, ScriptCase{"NoPrecedence", "type 2+3*4=", "20", "="},
+        ScriptCase{"FirstOperatorAddsToZero", "type 7*6=", "42", "="},
+        ScriptCase{"OperatorShowsRunningResult", "type 2+3*", "5", "*"},
+        ScriptCase{"RepeatedOperatorReplaces", "type 2+*3=", "6", "="},
+        ScriptCase{"EqualTwiceComputesNothingMore", "type 2+3==", "5", "="},
+        ScriptCase{"ChainGoesOnAfterEqual", "type 2+3=*4=", "20", "="}, ScriptCase{"Subtract", "type 2-5=", "-3", "="},
+        ScriptCase{"Divide", "type 1/4=", "0.25", "="}, ScriptCase{"DivideShowsItsGlyph", "type 8/", "8", "\xC3\xB7"},
+        ScriptCase{"PercentAfterMultiply", "type 200*5%", "10", ""},
+        ScriptCase{"PercentOnFreshCalculator", "type 5%", "0.05", ""},
+        ScriptCase{"PercentEndsTheChain", "type 200*5%3=", "3", "="},
+        ScriptCase{"PercentAsPendingDropsOperand", "type 50+%3=", "50", "="},
+        ScriptCase{"PercentRepeatedShowsInLabel", "type 50+%", "50", "%"}, ScriptCase{"And", "type 6&3=", "2", "="},
+        ScriptCase{"Or", "type 6 Or type 3=", "7", "="}, ScriptCase{"Xor", "type 6 Xor type 3=", "5", "="},
+        ScriptCase{"BitwiseRoundsTiesToEvenDown", "type 2.5 Or type 0=", "2", "="},
+        ScriptCase{"BitwiseRoundsTiesToEvenUp", "type 3.5 Or type 0=", "4", "="},
+        ScriptCase{"BitwiseOnNegative", "type 1 ChangeSign type &255=", "255", "="},
+        ScriptCase{"BitwiseOperandOutOfRange", "type 3000000000 Or type 1=", "- E -", ""},
+        ScriptCase{"BitwiseOperandAtRangeEdge", "type 2147483647 Or type 0=", "2147483647", "="},
+        ScriptCase{"DivideByZero", "type 1/0=", "- E -", ""}, ScriptCase{"ZeroByZero", "type /0=", "- E -", ""},
+        ScriptCase{"Overflow", "type 1e200*1e200=", "- E -", ""},
         // Its text would round up past the largest double and read back as infinity.
         ScriptCase{"ResultWhoseTextWouldNotReadBack",
-                   "Digit1 Digit7 Digit9 Digit7 Digit6 Digit9 Digit3 Digit1 Digit3 Digit4 Digit8 Digit6 Digit2 Digit3 "
-                   "Digit1 Exponent Digit2 Digit9 Digit3 Multiply Digit1 Digit0 Add "
-                   "Digit5 Digit5 Exponent Digit2 Digit9 Digit2 Equals",
+                   "type 17976931348623 "
+                   "type 1e293*10+ "
+                   "type 55e292=",
                    "- E -", ""},
-        ScriptCase{"AcAfterError", "Digit1 Divide Digit0 Equals AllClear", "0", ""},
-        ScriptCase{"ArmAfterOperatorResetsDisplay", "Digit2 Add Log", "0", "log"},
-        ScriptCase{"ArmedFunctionThenAdds", "Digit2 Add Log Digit1 Digit0 Digit0 Equals", "4", "="},
-        ScriptCase{"ArmAfterEqualKeepsResult", "Digit5 Equals Sine", "5", "sin"},
-        ScriptCase{"ArmAfterEqualAppliesToResult", "Digit5 Equals Sine Equals", "0.0871557427476582", "="},
-        ScriptCase{"ArmAfterNegatedResultKeepsIt", "Digit3 Digit0 Equals ChangeSign Sine Equals", "-0.5", "="},
-        ScriptCase{"ArmAfterNumberTypedSinceEqualResets", "Digit5 Equals Digit3 Sine", "0", "sin"},
-        ScriptCase{"PowerAfterNumberTypedSinceEqual", "Digit4 Add Digit5 Equals Digit2 Power Digit3 Equals", "8", "="},
-        ScriptCase{"SineAfterNumberTypedSinceEqual", "Digit4 Add Digit5 Equals Digit2 Sine Digit3 Digit0 Equals", "0.5",
-                   "="},
-        ScriptCase{"PowerOnFreshCalculator", "Digit2 Power Digit3 Equals", "8", "="},
-        ScriptCase{"ArmAfterPiKeepsPi", "Pi Sine", "3.1415926535897932", "sin"},
-        ScriptCase{"ArmTwiceResetsAgain", "Log Digit7 Log", "0", "log"},
-        ScriptCase{"EqualWithNothingTyped", "Sine Equals", "0", "="},
-        ScriptCase{"RepeatedOperatorAfterEqual", "Digit2 Equals Add Subtract Digit1 Equals", "1", "="}),
+        ScriptCase{"AcAfterError", "type 1/0= AllClear", "0", ""},
+        ScriptCase{"ArmAfterOperatorResetsDisplay", "type 2+l", "0", "log"},
+        ScriptCase{"ArmedFunctionThenAdds", "type 2+l100=", "4", "="},
+        ScriptCase{"ArmAfterEqualKeepsResult", "type 5=s", "5", "sin"},
+        ScriptCase{"ArmAfterEqualAppliesToResult", "type 5=s=", "0.0871557427476582", "="},
+        ScriptCase{"ArmAfterNegatedResultKeepsIt", "type 30= ChangeSign type s=", "-0.5", "="},
+        ScriptCase{"ArmAfterNumberTypedSinceEqualResets", "type 5=3s", "0", "sin"},
+        ScriptCase{"PowerAfterNumberTypedSinceEqual", "type 4+5=2^3=", "8", "="},
+        ScriptCase{"SineAfterNumberTypedSinceEqual", "type 4+5=2s30=", "0.5", "="},
+        ScriptCase{"PowerOnFreshCalculator", "type 2^3=", "8", "="},
+        ScriptCase{"ArmAfterPiKeepsPi", "type ps", "3.1415926535897932", "sin"},
+        ScriptCase{"ArmTwiceResetsAgain", "type l7l", "0", "log"},
+        ScriptCase{"EqualWithNothingTyped", "type s=", "0", "="},
+        ScriptCase{"RepeatedOperatorAfterEqual", "type 2=+-1=", "1", "="}),
     CaseName);
 
 TEST(OperatorChain, KeepsStartNewAndAwaitingOperandAsTheChainMoves) {
     ScriptSession session;
-    Play(session, "Digit2 Add Digit3 Equals");
+    Play(session, "type 2+3=");
     EXPECT_EQ(StateOf(session),
               (State{.display = "5", .label = "=", .flags = "StartNew", .accumulator = "5", .pending = "="}));
     Play(session, "Add");
@@ -79,7 +67,7 @@ TEST(OperatorChain, KeepsStartNewAndAwaitingOperandAsTheChainMoves) {
 
 TEST(OperatorChain, AFaultKeepsTheAccumulatorAndThePendingOperator) {
     ScriptSession session;
-    Play(session, "Digit3 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Digit0 Add Digit0 Xor Digit1 Equals");
+    Play(session, "type 3000000000+0 Xor type 1=");
     EXPECT_EQ(
         StateOf(session),
         (State{.display = "- E -", .flags = "ErrorState ExponentMode", .accumulator = "3000000000", .pending = "XOR"}));
