@@ -220,13 +220,7 @@ namespace {
 
 // A root window's property of 32-bit cardinals, empty where it has none.
 std::vector<std::uint32_t> RootCardinals(xcb_connection_t* c, xcb_window_t root, std::string_view name) {
-    std::vector<std::uint32_t> values;
-    const Reply<xcb_get_property_reply_t> reply(
-        xcb_get_property_reply(c, xcb_get_property(c, 0, root, Atom(c, name), XCB_ATOM_CARDINAL, 0, 4096), nullptr));
-    if (!reply || reply->format != 32) return values;
-    const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(reply.get()));
-    values.assign(v, v + xcb_get_property_value_length(reply.get()) / 4);
-    return values;
+    return Cardinals(c, xcb_get_property(c, 0, root, Atom(c, name), XCB_ATOM_CARDINAL, 0, 4096));
 }
 
 // The rectangle of four cardinals from index i: x, y, width, height.
