@@ -86,16 +86,21 @@ std::string KeyHint(std::string_view controlName, std::string_view backspaceKey,
     return hint;
 }
 
-void KeyPressed(Calculator& calculator, std::uint16_t asciiCode, bool decimalComma) {
+const KeyRow* FindKeyRow(std::uint16_t code, bool decimalComma) {
     for (const KeyRow& row : kKeyRows) {
         if (row.decimalCommaOnly && !decimalComma) continue;
-        if (row.codes.find(static_cast<char16_t>(asciiCode)) == std::u16string_view::npos) continue;
-        if (row.mode != ModeAction::None) {
-            ApplyModeAction(calculator.host(), row.mode);
-        } else if (const Control* control = FindControl(row.control); control && control->click) {
-            control->click(calculator);
-        }
-        return;
+        if (row.codes.find(static_cast<char16_t>(code)) != std::u16string_view::npos) return &row;
+    }
+    return nullptr;
+}
+
+void KeyPressed(Calculator& calculator, std::uint16_t asciiCode, bool decimalComma) {
+    const KeyRow* row = FindKeyRow(asciiCode, decimalComma);
+    if (!row) return;
+    if (row->mode != ModeAction::None) {
+        ApplyModeAction(calculator.host(), row->mode);
+    } else if (const Control* control = FindControl(row->control); control && control->click) {
+        control->click(calculator);
     }
 }
 

@@ -32,6 +32,8 @@ void ApplyModeAction(Host& host, ModeAction action);
 std::span<const KeyRow> KeyRows();
 // decimalComma: the user's locale writes numbers with a decimal comma, so
 // the comma key is the point as well.
+// The row a code reaches, none where the map has no key for it.
+const KeyRow* FindKeyRow(std::uint16_t code, bool decimalComma = false);
 void KeyPressed(Calculator& calculator, std::uint16_t asciiCode, bool decimalComma = false);
 
 // The keys that click a push button, for its tooltip: "/", "S",

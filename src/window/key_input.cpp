@@ -40,15 +40,6 @@ bool IsModifier(int key) {
 // the gaps Qt leaves between them.
 bool IsDeadKey(int key) { return key >= Qt::Key_Dead_Grave && key <= Qt::Key_Dead_Longsolidusoverlay; }
 
-// The signs beyond ASCII that the key map knows (× and ÷) keep their
-// meaning on every layout.
-bool IsInTheKeyMap(std::uint16_t code) {
-    for (const KeyRow& row : KeyRows()) {
-        if (row.codes.find(static_cast<char16_t>(code)) != std::u16string_view::npos) return true;
-    }
-    return false;
-}
-
 bool OpensMenu(const QKeyEvent& event) {
     if (event.key() == Qt::Key_Menu) return true;
     const Qt::KeyboardModifiers held = event.modifiers() & ~Qt::KeypadModifier;
@@ -133,7 +124,9 @@ std::optional<std::uint16_t> KeyInput::KeyMapCode(const QKeyEvent& event) {
     const auto code = CharacterCode(event);
     if (!code || *code < 0x80) return code;
     const QList<uint> typed = event.text().toUcs4();
-    if (typed.isEmpty() || IsInTheKeyMap(*code)) return code;
+    // The signs beyond ASCII that the key map knows (× and ÷) keep their
+    // meaning on every layout.
+    if (typed.isEmpty() || FindKeyRow(*code)) return code;
     // Chosen on purpose: docs/decisions.md, "A digit of any script is its digit".
     if (const auto digit = DigitValue(typed.front())) return static_cast<std::uint16_t>('0' + *digit);
     // Chosen on purpose: docs/decisions.md, "Signs of no script keep themselves".
