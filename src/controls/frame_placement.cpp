@@ -48,10 +48,7 @@ FramePlace PlaceFrame(FramePlace frame, int clientWidth, int clientHeight, Frame
         return distance(p) < distance(q);
     });
     // Inside the area; where the frame is larger, its top-left corner at the area's.
-    auto inside = [](Wide v, Wide low, Wide length, Wide extent) {
-        return static_cast<int>(std::max(low, std::min(v, low + length - extent)));
-    };
-    return {inside(x, a.x, a.width, width), inside(y, a.y, a.height, height)};
+    return {static_cast<int>(Within(x, width, a.x, a.width)), static_cast<int>(Within(y, height, a.y, a.height))};
 }
 
 }  // namespace quarnel

@@ -4,6 +4,7 @@
 // keeps a window reachable, in plain pixels and free of any toolkit.
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace quarnel {
@@ -24,6 +25,12 @@ struct FramePlace {
     int x = 0, y = 0;
     bool operator==(const FramePlace&) const = default;
 };
+
+// A frame's start along one axis, moved as little as it must to lie within
+// [low, low + length), or at low where the frame is longer.
+constexpr long long Within(long long start, long long extent, long long low, long long length) {
+    return std::max(low, std::min(start, low + length - extent));
+}
 
 // Where a frame saved at `frame` opens. While its title bar (the frame's top
 // strip) shows on one of the areas it stays where it is; otherwise the whole

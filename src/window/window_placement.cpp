@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "controls/controls.h"
+#include "controls/frame_placement.h"
 #include "controls/position_file.h"
 #include "controls/twips.h"
 #include "desktop/screen_scale.h"
@@ -101,10 +102,6 @@ QRect DeviceRoom(const QScreen& screen) {
     return QRect(DevicePoint(&screen, a.topLeft()),
                  DevicePoint(&screen, a.topLeft() + QPoint(a.width(), a.height())) - QPoint(1, 1));
 }
-
-// The frame's start along one axis, moved as little as it must to lie
-// within [low, low + length), or at low where it is longer.
-int Within(int start, int extent, int low, int length) { return std::max(low, std::min(start, low + length - extent)); }
 
 // A device coordinate to a logical one about the screen's corner, rounded
 // the way the frame moved, so that Qt's rounding back cannot take it past
@@ -243,8 +240,8 @@ bool WindowPlacement::KeptOnScreen(const WindowFrame& frame) {
     fitOnScreen_ = false;
     const QRect room = DeviceRoom(*screen);
     const QPoint at = frame.deviceTopLeft;
-    const QPoint to(Within(at.x(), frame.deviceSize.width(), room.x(), room.width()),
-                    Within(at.y(), frame.deviceSize.height(), room.y(), room.height()));
+    const QPoint to(static_cast<int>(Within(at.x(), frame.deviceSize.width(), room.x(), room.width())),
+                    static_cast<int>(Within(at.y(), frame.deviceSize.height(), room.y(), room.height())));
     if (to == at) return false;
     // Placed by the client's corner, as the opening's correction is.
     const QPoint origin = screen->geometry().topLeft();
