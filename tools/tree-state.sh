@@ -16,8 +16,13 @@ cd "$(dirname "$0")/.."
 mode=$1 file=$2
 shift 2
 
-if ! command -v git >/dev/null 2>&1 || [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$PWD" ]; then
-    echo "tree-state: $PWD is not a git checkout; nothing to compare"
+# A save that found no checkout says so in the file, so that a compare
+# after git came (scripts/setup-deps installs it) compares nothing either.
+unknown="# not a git checkout"
+if ! command -v git >/dev/null 2>&1 || [ "$(git rev-parse --show-toplevel 2>/dev/null)" != "$PWD" ] ||
+    { [ "$mode" = compare ] && [ "$(head -n 1 "$file" 2>/dev/null)" = "$unknown" ]; }; then
+    [ "$mode" != save ] || echo "$unknown" >"$file"
+    echo "tree-state: $PWD was no git checkout at the start or is none now; nothing to compare"
     exit 0
 fi
 # Untracked, ignored and changed paths, a new folder as one line.
