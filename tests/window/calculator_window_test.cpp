@@ -160,7 +160,7 @@ TEST_F(Window, EveryControlHasASpokenNameAndButtonsNameTheirKeys) {
 
 TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
     CalculatorWindow& window = Open();
-    Click("Digit2 Divide Digit3 Equals");
+    Play("type 2/3=");
     const std::string before = StateLine(window.calculator());
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_C, Qt::ControlModifier);
@@ -179,7 +179,7 @@ TEST_F(Window, CtrlCCopiesTheDisplayAndChangesNothingElse) {
 
 TEST_F(Window, CtrlWithALetterTypesItsControlCharacter) {
     Open();
-    QTest::keyClicks(QApplication::focusWidget(), "12");
+    Play("type 12");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_H, Qt::ControlModifier);  // 8, as Backspace types
     EXPECT_EQ(Display(), "1");
     EXPECT_FALSE(Widget<QCheckBox>("Hyperbolic")->isChecked());
@@ -187,13 +187,13 @@ TEST_F(Window, CtrlWithALetterTypesItsControlCharacter) {
 
 TEST_F(Window, KeypadDecimalKeyIsThePointInEveryLayout) {
     Open();
-    QTest::keyClick(QApplication::focusWidget(), '1');
+    Play("type 1");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Comma, Qt::KeypadModifier);  // a comma layout
-    QTest::keyClick(QApplication::focusWidget(), '5');
+    Play("type 5");
     EXPECT_EQ(Display(), "1.5");
-    Click("AllClear");
+    Play("AllClear");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Period, Qt::KeypadModifier);
-    QTest::keyClick(QApplication::focusWidget(), '2');
+    Play("type 2");
     EXPECT_EQ(Display(), "0.2");
 }
 
@@ -297,40 +297,37 @@ TEST_F(Window, EveryPushButtonRunsTheOperationOfItsName) {
 TEST_F(Window, TypedKeysReachTheMapThroughTheFocusedPushButton) {
     Open();
     ASSERT_EQ(QApplication::focusWidget(), Widget("Off"));
-    QTest::keyClicks(QApplication::focusWidget(), "2+3=");
+    Play("type 2+3=");
     EXPECT_EQ(Display(), "5");
-    Click("Digit7");
+    Play("Digit7");
     EXPECT_EQ(QApplication::focusWidget(), Widget("Digit7"));
-    QTest::keyClicks(QApplication::focusWidget(), "*2");
+    Play("type *2");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
-    QTest::keyClicks(QApplication::focusWidget(), "3=");
+    Play("type 3=");
     EXPECT_EQ(Display(), "21");
-    QTest::keyClicks(QApplication::focusWidget(), "ih");
+    Play("type ih");
     EXPECT_TRUE(Widget<QCheckBox>("Inverse")->isChecked());
     EXPECT_TRUE(Widget<QCheckBox>("Hyperbolic")->isChecked());
-    QTest::keyClick(QApplication::focusWidget(), 'r');
+    Play("type r");
     EXPECT_TRUE(Widget<QRadioButton>("Radians")->isChecked());
 }
 
 TEST_F(Window, KeysDoNothingWhileAModeControlHasTheFocus) {
     Open();
-    Click("Inverse");
+    Play("Inverse");
     ASSERT_EQ(QApplication::focusWidget(), Widget("Inverse"));
-    QTest::keyClicks(QApplication::focusWidget(), "5+h");
+    Play("type 5+h");
     EXPECT_EQ(Display(), "0");
     EXPECT_FALSE(Widget<QCheckBox>("Hyperbolic")->isChecked());
-    Click("Digit1");
-    QTest::keyClicks(QApplication::focusWidget(), "2");
+    Play("Digit1 type 2");
     EXPECT_EQ(Display(), "12");
 }
 
 TEST_F(Window, SpaceStillPressesTheFocusedButton) {
     Open();
-    Widget("Digit7")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Play("focus Digit7 space");
     EXPECT_EQ(Display(), "7");
-    Widget("Add")->setFocus();
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    Play("focus Add space");
     EXPECT_EQ(Label(), "+");
 }
 
@@ -346,8 +343,7 @@ TEST_F(Window, OpensAtTheSavedPositionAndSavesTheNewOneOnOff) {
     EXPECT_EQ(window.pos(), QPoint(69, 24));  // frame at left 1035, top 360 twips
     window.move(100, 200);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window.windowHandle()->framePosition() == QPoint(100, 200); }));
-    Click("Digit1 Divide Digit0 Equals");  // Off works in the error state too
-    Click("Off");
+    Play("type 1/0= Off");  // Off works in the error state too
     EXPECT_FALSE(window.isVisible());
     std::ifstream in(positionFile_, std::ios::binary);
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -383,7 +379,7 @@ TEST_F(Window, UnreadableAndUnwritableFileDoesNotStopStartOrClose) {
     fs::create_directory(positionFile_);  // neither readable as a file nor writable
     CalculatorWindow& window = Open();
     EXPECT_EQ(window.geometry().topLeft(), QPoint(69, 24));
-    Click("Digit2 Add Digit2 Equals");
+    Play("type 2+2=");
     EXPECT_EQ(Display(), "4");
     window.close();
     EXPECT_FALSE(window.isVisible());

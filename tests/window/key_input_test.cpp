@@ -337,7 +337,7 @@ TEST_F(Keys, CopyAndPasteByTheKeysOfCAndVOnEveryScript) {
         {"С", "М", "Russian"}, {"ে", "র", "Bengali"}, {"แ", "อ", "Thai"}};
     for (const auto& [c, v, layout] : keys) {
         Open();
-        Click("Digit4 Digit2");
+        Play("type 42");
         QGuiApplication::clipboard()->clear();
         TypeOnKey(QString::fromUtf8(c), 54, Qt::ControlModifier);
         EXPECT_EQ(QGuiApplication::clipboard()->text(), "42") << layout;
@@ -381,7 +381,7 @@ constexpr std::pair<Qt::Key, Qt::KeyboardModifier> kMenuKeys[] = {{Qt::Key_Menu,
 TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
     for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
-        Click("Digit4 Digit2 Add Digit7");
+        Play("type 42+7");
         QTest::keyClick(Focus(), key, modifiers);
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(menu, nullptr) << key;
@@ -395,7 +395,7 @@ TEST_F(Keys, EitherMenuKeyOpensTheDisplaysMenuBelowIt) {
 TEST_F(Keys, EscapeFromTheMenuGivesTheFocusBackWithTheStateUntouched) {
     for (const auto& [key, modifiers] : kMenuKeys) {
         Open();
-        Click("Digit4 Digit2 Add Digit7");
+        Play("type 42+ Digit7");  // the click leaves the focus on 7
         ASSERT_EQ(Focus(), Widget("Digit7"));
         const std::string before = StateLine(window_->calculator());
         QTest::keyClick(Focus(), key, modifiers);
@@ -409,7 +409,7 @@ TEST_F(Keys, EscapeFromTheMenuGivesTheFocusBackWithTheStateUntouched) {
 }
 
 TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
-    Click("Digit4 Digit2 Add Digit7");
+    Play("type 42+7");
     QTest::keyClick(Focus(), Qt::Key_F10);
     QTest::keyClick(Focus(), Qt::Key_Escape);
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -417,8 +417,7 @@ TEST_F(Keys, F10AloneOrEscapeWithoutAMenuDoesNothing) {
 }
 
 TEST_F(Keys, CopyFromTheMenuByKeyboard) {
-    Click("Digit4 Digit2 Divide Digit8 Equals");
-    Widget("Sine")->setFocus();
+    Play("type 42/8= focus Sine");
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(Focus(), Qt::Key_Menu);
     QWidget* menu = QApplication::activePopupWidget();

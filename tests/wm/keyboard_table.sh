@@ -127,108 +127,64 @@ layout_rows() {
     return 0
 }
 
-# rows_of LAYOUT: its sequences, each ending on "=" or a function so that the
-# next starts anew.
+# rows_of KEYMAP: the rows of the table below whose first column names it,
+# in their order. Each ends on "=" or a function, so the next starts anew.
+# Columns, split by "|": the keymaps; how the keys are sent (type: as
+# xdotool keys; group N: through XTest in group N, which xdotool cannot
+# reach; compose: as type, where the layout has Compose on right Alt and an
+# input method, since with none there is no Compose either); the keys; what
+# the display then reads; what the keys mean.
 rows_of() {
-    case $1 in
-        de)
-            type_keys 11 49 12 shift+19
-            reads 8 "2 dead^ 3 ="
-            type_keys 15 shift+ISO_Level3_Shift+59 16 shift+19
-            reads 42 "6 × 7 = (third level)"
-            type_keys 17 shift+ISO_Level3_Shift+60 11 shift+19
-            reads 4 "8 ÷ 2 = (third level)"
-            ;;
-        us)
-            # No input method: no Compose either.
-            if [[ $layout == *compose:ralt* && $layout != *"under none" ]]; then
-                type_keys 17 Multi_key shift+47 20 11 21
-                reads 4 "8 Compose : - 2 ="
-                type_keys 15 Multi_key 53 53 16 21
-                reads 42 "6 Compose x x 7 ="
-            fi
-            ;;
-        tr)
-            # ı and İ toggle Inv: the arc sine of 1 is 90 in degrees.
-            type_keys 31 39 10 shift+19
-            reads 90 "ı s 1 ="
-            # Inv stays on after it; İ turns it off again.
-            type_keys shift+48 39 10 shift+19
-            reads 0.0174524064372835 "İ s 1 ="
-            ;;
-        ru | gr | ru,us)
-            # The key of S runs sin: the sine of 90 degrees is 1.
-            type_keys 39 18 19 21
-            reads 1 "the key of S, 9 0 ="
-            ;;
-        us,ru)
-            # Typed in the second group, Russian, whose key of US's / is the point.
-            type_group 1 13 61 14 21
-            reads 4.5 "4 . 5 = in the second group"
-            ;;
-        th,us)
-            # The first group Thai, the second US, whose keys are the Latin ones.
-            type_group 0 10 11 13 21
-            reads 0.25 "ๅ / ภ ช (1 ÷ 4 =) in the first group"
-            type_group 0 57 10 21
-            reads 0 "ื ๅ ช (ln 1 =) in the first group"
-            type_group 1 10 11 21
-            reads 12 "1 2 = in the second group"
-            ;;
-        th | in | bd | la | kh)
-            # Every letter key that types a vowel sign or tone mark acts as its
-            # Latin letter, the top row's own characters as the digits of US.
-            type_group 0 39 18 19 21
-            reads 1 "the keys of S 9 0 = (sin)"
-            type_group 0 54 15 19 21
-            reads 0.5 "the keys of C 6 0 = (cos)"
-            type_group 0 28 13 14 21
-            reads 1 "the keys of T 4 5 = (tan)"
-            type_group 0 57 10 21
-            reads 0 "the keys of N 1 = (ln)"
-            type_group 0 31 39 10 21
-            reads 90 "the keys of I S 1 = (arc sine)"
-            type_group 0 31 43 54 19 21
-            reads 1 "the keys of I H C 0 = (Inv off, cosh)"
-            if [ "$1" = th ]; then
-                # / and - are signs of the key map, the shifted digits Thai digits.
-                type_group 0 16 11 13 12 10 21
-                reads 0.75 "ึ / ภ - ๅ ช (7 ÷ 4 - 1 =)"
-                type_group 0 shift+11 shift+12 21
-                reads 12 "๑ ๒ ช, the Thai digits 1 2 ="
-            fi
-            ;;
-        vn)
-            # The tone marks' keys are the digits; Vietnamese has no = key.
-            type_group 0 14 15
-            reads 56 "the keys of the tone marks 5 and 6"
-            ;;
-        mm | bt | gn | mv | np | tz | jv | et | am | af | "in(tam)")
-            # The other scripts' keymaps: S 3 0 = is sin 30.
-            type_group 0 39 12 19 21
-            reads 0.5 "the keys of S 3 0 = (sin)"
-            # Signs of no script on a key unshifted stand for it too; × is a sign of the map.
-            case $1 in
-                np | gn)
-                    type_group 0 13 60 13 21
-                    reads 4.4 "the keys of 4 . 4 = (the danda or the Arabic comma is the point)"
-                    ;;
-                am)
-                    type_group 0 10 16 21
-                    reads 17 "the keys of 1 7 = (a one dot leader on the key of 7)"
-                    ;;
-                et)
-                    # After "=" EXP needs an operator first.
-                    type_group 0 shift+21 10 26 12 21
-                    reads 1000.5 "+ and the keys of 1 E 3 = (a small dollar sign on the key of E)"
-                    ;;
-                mv)
-                    type_group 0 17 53 16 21
-                    reads 56 "8 × 7 = (× on the key of X)"
-                    ;;
-            esac
-            ;;
-    esac
+    local keymaps how keys value what
+    while IFS='|' read -r -u 3 keymaps how keys value what; do
+        [[ $keymaps == \#* || " $keymaps " != *" $1 "* ]] && continue
+        # shellcheck disable=SC2086  # the keys are words of their own
+        case $how in
+            *type*) type_keys $keys ;;
+            *group*) type_group ${how//[^0-9]/} $keys ;;
+            *compose*) [[ $layout == *compose:ralt* && $layout != *"under none" ]] || continue
+                type_keys $keys ;;
+        esac
+        reads "${value// /}" "${what# }"
+    done 3<<'ROWS'
+de         | type    | 11 49 12 shift+19                       | 8      | 2 dead^ 3 =
+de         | type    | 15 shift+ISO_Level3_Shift+59 16 shift+19 | 42    | 6 × 7 = (third level)
+de         | type    | 17 shift+ISO_Level3_Shift+60 11 shift+19 | 4     | 8 ÷ 2 = (third level)
+us         | compose | 17 Multi_key shift+47 20 11 21           | 4      | 8 Compose : - 2 =
+us         | compose | 15 Multi_key 53 53 16 21                 | 42     | 6 Compose x x 7 =
+# ı and İ toggle Inv: the arc sine of 1 is 90 in degrees; Inv stays on after it.
+tr         | type    | 31 39 10 shift+19                       | 90     | ı s 1 =
+tr         | type    | shift+48 39 10 shift+19                 | 0.0174524064372835 | İ s 1 =
+# The key of S runs sin: the sine of 90 degrees is 1.
+ru gr ru,us | type   | 39 18 19 21                             | 1      | the key of S, 9 0 =
+# Russian second, whose key of US's / is the point.
+us,ru      | group 1 | 13 61 14 21                             | 4.5    | 4 . 5 = in the second group
+# Thai first, US second, whose keys are the Latin ones.
+th,us      | group 0 | 10 11 13 21                             | 0.25   | ๅ / ภ ช (1 ÷ 4 =) in the first group
+th,us      | group 0 | 57 10 21                                | 0      | ื ๅ ช (ln 1 =) in the first group
+th,us      | group 1 | 10 11 21                                | 12     | 1 2 = in the second group
+# Every letter key that types a vowel sign or tone mark acts as its Latin
+# letter, the top row's own characters as the digits of US.
+th in bd la kh | group 0 | 39 18 19 21                         | 1      | the keys of S 9 0 = (sin)
+th in bd la kh | group 0 | 54 15 19 21                         | 0.5    | the keys of C 6 0 = (cos)
+th in bd la kh | group 0 | 28 13 14 21                         | 1      | the keys of T 4 5 = (tan)
+th in bd la kh | group 0 | 57 10 21                            | 0      | the keys of N 1 = (ln)
+th in bd la kh | group 0 | 31 39 10 21                         | 90     | the keys of I S 1 = (arc sine)
+th in bd la kh | group 0 | 31 43 54 19 21                      | 1      | the keys of I H C 0 = (Inv off, cosh)
+# / and - are signs of the key map, the shifted digits Thai digits.
+th         | group 0 | 16 11 13 12 10 21                       | 0.75   | ึ / ภ - ๅ ช (7 ÷ 4 - 1 =)
+th         | group 0 | shift+11 shift+12 21                    | 12     | ๑ ๒ ช, the Thai digits 1 2 =
+# The tone marks' keys are the digits; Vietnamese has no = key.
+vn         | group 0 | 14 15                                   | 56     | the keys of the tone marks 5 and 6
+# The other scripts' keymaps: S 3 0 = is sin 30.
+mm bt gn mv np tz jv et am af in(tam) | group 0 | 39 12 19 21  | 0.5    | the keys of S 3 0 = (sin)
+# Signs of no script on a key unshifted stand for it too; × is a sign of the map.
+np gn      | group 0 | 13 60 13 21                             | 4.4    | the keys of 4 . 4 = (the danda or the Arabic comma is the point)
+am         | group 0 | 10 16 21                                | 17     | the keys of 1 7 = (a one dot leader on the key of 7)
+# After "=" EXP needs an operator first.
+et         | group 0 | shift+21 10 26 12 21                    | 1000.5 | + and the keys of 1 E 3 = (a small dollar sign on the key of E)
+mv         | group 0 | 17 53 16 21                             | 56     | 8 × 7 = (× on the key of X)
+ROWS
 }
 
 # The keymaps of accents, which have dead keys.
