@@ -8,14 +8,19 @@ tree as it stands (uncommitted changes too) to a scratch folder with a build
 of its own, and for each mutant alone replaces one exact text in one file,
 builds incrementally and runs the tests that can see the fault. A fault in
 the window's code (src/app, src/window, src/desktop, and what only they
-include) is judged by
-`ctest --preset default -E 'Stress|license'`: all but the stress walk and
-the licence check (it reads a git checkout, which the scratch copy is not),
-so with the runs of the real program under Xvfb and real window managers.
-Any other fault is judged by the fast selection, `-E
-'Stress|license|^wm\.|^desktop\.'`. A mutant is caught when the build or a
-test fails, survived when everything passes, and not applied when its text
-is missing or occurs more than once in its file.
+include) is judged by the whole suite but the stress walk and the licence
+check (it reads a git checkout, which the scratch copy is not), so with the
+runs of the real program under Xvfb and real window managers. Any other
+fault is judged by the fast selection, which leaves out the wm. and
+desktop. tests as well. The tests run in stages, each only for a fault
+the stages before it missed: the fast selection for every fault, then for
+a window fault the other wm. and desktop. tests, and last the Orca tests,
+which run one at a time on the machine (one copy at a time runs them here,
+so none waits out its time-out for another).
+A mutant is caught when the build or a test fails, survived when
+everything passes, and not applied when its text is missing or occurs more
+than once in its file. With --workers N, N scratch copies each judge a
+share of the faults at once.
 
 Exit status: 0 when every mutant was caught (or survived and is listed as
 equivalent), 1 when any other mutant survived, 2 when none survived but the
@@ -31,7 +36,9 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
+from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass, field
 from pathlib import Path
 
@@ -41,9 +48,13 @@ KEYS = ("name", "file", "find", "replace", "equivalent")
 RERUNS = re.compile(r"\.all_(under_|at_)")
 # Tests that meet a fault by chance rather than by a row written for it.
 CHANCE = re.compile(r"\.RandomWalk\.")
-# What ctest leaves out: for every fault, and for one outside the window's code.
-WHOLE = r"Stress|license"
-FAST = r"Stress|license|^wm\.|^desktop\."
+# What ctest leaves out of every run; what only a window fault meets, and
+# of that the Orca tests, one at a time on the machine.
+NEVER = r"Stress|license"
+SLOW = r"^(wm|desktop)\."
+ORCA = r"^desktop\.orca_"
+STAGES = (["-E", f"{NEVER}|{SLOW}"], ["-R", SLOW, "-E", f"{NEVER}|{ORCA}"], ["-R", ORCA])
+ORCA_TURN = threading.Lock()
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
 
@@ -189,6 +200,8 @@ def failed_tests(output):
 
 
 class Pass:
+    """One scratch copy with its own build."""
+
     def __init__(self, scratch, jobs, timeout):
         self.scratch = scratch
         self.jobs = str(jobs)
@@ -205,11 +218,29 @@ class Pass:
     def build(self):
         return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
 
-    def test(self, excluded):
-        return run(["ctest", "--preset", "default", "-E", excluded, "-j", self.jobs, "--timeout", self.timeout],
-                   self.scratch, timeout=1800)
+    def test(self, stage):
+        """The tests of one of STAGES."""
+        command = ["ctest", "--preset", "default", *STAGES[stage], "-j", self.jobs, "--timeout", self.timeout]
+        if STAGES[stage][1] != ORCA:
+            return run(command, self.scratch, timeout=1800)
+        with ORCA_TURN:
+            return run(command, self.scratch, timeout=1800)
 
-    def check(self, mutant, excluded):
+    def stages(self, whole):
+        return range(len(STAGES)) if whole else range(1)
+
+    def ready(self, stages):
+        """Configures and builds the copy and runs those stages of its tests;
+        None when the unchanged tree passes, else what failed and its output."""
+        steps = [("configure", self.configure), ("build", self.build)]
+        steps += [("test", lambda stage=stage: self.test(stage)) for stage in stages]
+        for step, action in steps:
+            status, output = action()
+            if status != 0:
+                return step, output
+        return None
+
+    def check(self, mutant, whole):
         path = self.scratch / mutant.file
         if not path.is_file():
             return Outcome("not applied", "no such file")
@@ -225,10 +256,11 @@ class Pass:
                 errors = [l.replace(f"{self.scratch}/", "") for l in output.splitlines() if "error" in l]
                 return Outcome("caught", "by the build", [errors[0].strip() if errors else "build failed"],
                                time.monotonic() - start)
-            status, output = self.test(excluded)
-            failed = failed_tests(output)
-            if status != 0:
-                return Outcome("caught", "by the tests", failed or ["ctest failed"], time.monotonic() - start)
+            for stage in self.stages(whole):
+                status, output = self.test(stage)
+                if status != 0:
+                    return Outcome("caught", "by the tests", failed_tests(output) or ["ctest failed"],
+                                   time.monotonic() - start)
             return Outcome("survived", "", [], time.monotonic() - start)
         finally:
             path.write_text(original, encoding="utf-8")
@@ -252,7 +284,8 @@ def arguments():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--list", default=str(ROOT / "tools" / "mutants.txt"), help="the mutant list")
     parser.add_argument("--scratch", help="scratch folder to keep and reuse (default: a temporary one)")
-    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4)
+    parser.add_argument("--jobs", type=int, default=os.cpu_count() or 4, help="build and test jobs in all")
+    parser.add_argument("--workers", type=int, default=1, help="scratch copies judging faults at once")
     parser.add_argument("--timeout", type=int, default=120, help="seconds for one test")
     parser.add_argument("--markdown", help="also write the results as a Markdown table to this file")
     parser.add_argument("--check", action="store_true", help="only check that every text applies, build nothing")
@@ -278,31 +311,46 @@ def run_pass(args, mutants, window, whole):
     """Each mutant alone in a scratch copy: its results, or None where the
     unchanged tree already fails."""
     scratch = Path(args.scratch).resolve() if args.scratch else Path(tempfile.mkdtemp(prefix="quarnel-mutants-"))
-    scratch.mkdir(parents=True, exist_ok=True)
+    workers = max(1, min(args.workers, len(mutants)))
+    copies = [scratch] if workers == 1 else [scratch / f"copy{n}" for n in range(workers)]
+    passes = [Pass(c, max(1, args.jobs // workers), args.timeout) for c in copies]
     try:
-        sync_tree(ROOT, scratch)
-        p = Pass(scratch, args.jobs, args.timeout)
-        print(f"scratch tree: {scratch}", flush=True)
-        # The unchanged tree passes every test that judges a fault here.
-        baseline = WHOLE if whole else FAST
-        for step, action in (("configure", p.configure), ("build", p.build), ("test", lambda: p.test(baseline))):
-            status, output = action()
-            if status != 0:
-                print(output[-4000:])
-                print(f"the unchanged tree fails to {step}: fix that first")
-                return None
+        for c in copies:
+            c.mkdir(parents=True, exist_ok=True)
+            sync_tree(ROOT, c)
+        print(f"scratch tree{'s' if workers > 1 else ''}: {', '.join(map(str, copies))}", flush=True)
+        # The unchanged tree passes every test that judges a fault here (the
+        # copies are alike: the Orca tests, one at a time, in the first alone).
+        stages = [list(passes[0].stages(bool(whole)))] + [[0, 1][: 2 if whole else 1]] * (workers - 1)
+        with ThreadPoolExecutor(workers) as pool:
+            for failure in pool.map(Pass.ready, passes, stages):
+                if failure:
+                    print(failure[1][-4000:])
+                    print(f"the unchanged tree fails to {failure[0]}: fix that first")
+                    return None
         print("the unchanged tree builds and passes its tests", flush=True)
 
-        results = []
-        for m in mutants:
-            o = p.check(m, WHOLE if m.file in window else FAST)
-            results.append((m, o))
-            verdict = o.verdict
-            if m.equivalent:
-                verdict += ", listed as equivalent"
+        free, printing = list(passes), threading.Lock()
+        taken = threading.Condition(printing)
+
+        def judge(m):
+            with taken:
+                taken.wait_for(lambda: free)
+                p = free.pop()
+            try:
+                o = p.check(m, m.file in window)
+            finally:
+                with taken:
+                    free.append(p)
+                    taken.notify()
+            verdict = o.verdict + (", listed as equivalent" if m.equivalent else "")
             shown = ", ".join(o.failed[:3]) + (f" and {len(o.failed) - 3} more" if len(o.failed) > 3 else "")
-            print(f"[{verdict}] {m.name} ({m.file}) {o.detail} {shown} [{o.seconds:.0f} s]".rstrip(), flush=True)
-        return results
+            with printing:
+                print(f"[{verdict}] {m.name} ({m.file}) {o.detail} {shown} [{o.seconds:.0f} s]".rstrip(), flush=True)
+            return m, o
+
+        with ThreadPoolExecutor(workers) as pool:
+            return list(pool.map(judge, mutants))
     finally:
         if not args.scratch:
             shutil.rmtree(scratch, ignore_errors=True)
