@@ -88,9 +88,12 @@ void StandStill(int ms) {
 }
 
 // As window managers do: the window is moved (here to the corner) and only
-// then is the new state announced.
+// then is the new state announced, in a message of its own: the move has
+// been seen, and whatever it made due has run, before the state comes.
 void MoveThenChangeState(CalculatorWindow& window, Qt::WindowState state) {
     window.move(0, 0);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0); }));
+    QCoreApplication::processEvents();
     window.setWindowState(state);
     EXPECT_TRUE(QTest::qWaitFor([&] { return window.pos() == QPoint(0, 0) && window.windowState() & state; }));
 }
