@@ -35,6 +35,7 @@ import re
 import shutil
 import subprocess
 import sys
+import queue
 import tempfile
 import threading
 import time
@@ -53,7 +54,9 @@ CHANCE = re.compile(r"\.RandomWalk\.")
 NEVER = r"Stress|license"
 SLOW = r"^(wm|desktop)\."
 ORCA = r"^desktop\.orca_"
-STAGES = (["-E", f"{NEVER}|{SLOW}"], ["-R", SLOW, "-E", f"{NEVER}|{ORCA}"], ["-R", ORCA])
+FAST_RUNS = ["-E", f"{NEVER}|{SLOW}"]
+SLOW_RUNS = ["-R", SLOW, "-E", f"{NEVER}|{ORCA}"]
+ORCA_RUNS = ["-R", ORCA]
 ORCA_TURN = threading.Lock()
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 
@@ -218,16 +221,13 @@ class Pass:
     def build(self):
         return run(["cmake", "--build", "--preset", "default", "-j", self.jobs], self.scratch)
 
-    def test(self, stage):
-        """The tests of one of STAGES."""
-        command = ["ctest", "--preset", "default", *STAGES[stage], "-j", self.jobs, "--timeout", self.timeout]
-        if STAGES[stage][1] != ORCA:
+    def test(self, selection):
+        """The tests of one stage."""
+        command = ["ctest", "--preset", "default", *selection, "-j", self.jobs, "--timeout", self.timeout]
+        if selection is not ORCA_RUNS:
             return run(command, self.scratch, timeout=1800)
         with ORCA_TURN:
             return run(command, self.scratch, timeout=1800)
-
-    def stages(self, whole):
-        return range(len(STAGES)) if whole else range(1)
 
     def ready(self, stages):
         """Configures and builds the copy and runs those stages of its tests;
@@ -256,7 +256,7 @@ class Pass:
                 errors = [l.replace(f"{self.scratch}/", "") for l in output.splitlines() if "error" in l]
                 return Outcome("caught", "by the build", [errors[0].strip() if errors else "build failed"],
                                time.monotonic() - start)
-            for stage in self.stages(whole):
+            for stage in stages(whole):
                 status, output = self.test(stage)
                 if status != 0:
                     return Outcome("caught", "by the tests", failed_tests(output) or ["ctest failed"],
@@ -264,6 +264,12 @@ class Pass:
             return Outcome("survived", "", [], time.monotonic() - start)
         finally:
             path.write_text(original, encoding="utf-8")
+
+
+def stages(whole, orca=True):
+    """The test selections that judge a fault, in turn: for one in the
+    window's code (whole) all but the stress walk and the licence check."""
+    return [FAST_RUNS] + ([SLOW_RUNS] + ([ORCA_RUNS] if orca else []) if whole else [])
 
 
 def markdown(results):
@@ -321,28 +327,25 @@ def run_pass(args, mutants, window, whole):
         print(f"scratch tree{'s' if workers > 1 else ''}: {', '.join(map(str, copies))}", flush=True)
         # The unchanged tree passes every test that judges a fault here (the
         # copies are alike: the Orca tests, one at a time, in the first alone).
-        stages = [list(passes[0].stages(bool(whole)))] + [[0, 1][: 2 if whole else 1]] * (workers - 1)
+        baselines = [stages(bool(whole))] + [stages(bool(whole), orca=False)] * (workers - 1)
         with ThreadPoolExecutor(workers) as pool:
-            for failure in pool.map(Pass.ready, passes, stages):
+            for failure in pool.map(Pass.ready, passes, baselines):
                 if failure:
                     print(failure[1][-4000:])
                     print(f"the unchanged tree fails to {failure[0]}: fix that first")
                     return None
         print("the unchanged tree builds and passes its tests", flush=True)
 
-        free, printing = list(passes), threading.Lock()
-        taken = threading.Condition(printing)
+        idle, printing = queue.SimpleQueue(), threading.Lock()
+        for p in passes:
+            idle.put(p)
 
         def judge(m):
-            with taken:
-                taken.wait_for(lambda: free)
-                p = free.pop()
+            p = idle.get()
             try:
                 o = p.check(m, m.file in window)
             finally:
-                with taken:
-                    free.append(p)
-                    taken.notify()
+                idle.put(p)
             verdict = o.verdict + (", listed as equivalent" if m.equivalent else "")
             shown = ", ".join(o.failed[:3]) + (f" and {len(o.failed) - 3} more" if len(o.failed) > 3 else "")
             with printing:
