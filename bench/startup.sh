@@ -31,6 +31,7 @@
 # fonts-liberation; installs them when missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
+cd "$here"  # the presets are found from the top of the tree
 . "$here/tools/xvfb.sh"
 runs=${1:-20}
 many=${2:-}
@@ -53,6 +54,9 @@ cmake --build --preset default -j "$(nproc)" --target quarnel quarnel_bare_windo
 work=$(mktemp -d) && work=$(realpath "$work") || exit 1
 trap 'kill "${xvfb:-}" 2>/dev/null || true; rm -rf "$work"' EXIT
 g++ -O2 -std=c++20 -o "$work/map_timer" "$here/bench/map_timer.cpp" -lX11 -lXdamage
+# What the programs write where they start (the window's position file) goes
+# to the scratch folder, not to the checkout.
+cd "$work"
 
 # A font set: its folders, fontconfig's rules (the system's conf.d, or with
 # fonts.conf the system's folders too) and a cache of its own, written first
@@ -108,11 +112,11 @@ run() {  # name: a program and a font set, e.g. bare-noto-many
 }
 rounds() {  # names...
     for name in "$@"; do
-        (cd "$work" && run "$name") >/dev/null 2>&1  # warm the caches once
+        run "$name" >/dev/null 2>&1  # warm the caches once
         : >"$work/$name.txt"
     done
     for _ in $(seq "$runs"); do
-        for name in "$@"; do (cd "$work" && run "$name") >>"$work/$name.txt" 2>/dev/null; done
+        for name in "$@"; do run "$name" >>"$work/$name.txt" 2>/dev/null; done
     done
 }
 named() {  # variant: the programs' names with that font set
@@ -166,7 +170,7 @@ measure() {  # name command...
     local file=$work/$name.txt
     : >"$file"
     "$work/map_timer" 300 "$@" >/dev/null 2>&1  # warm the caches once
-    for _ in $(seq "$runs"); do (cd "$work" && "$work/map_timer" 300 "$@") >>"$file" 2>/dev/null; done
+    for _ in $(seq "$runs"); do "$work/map_timer" 300 "$@" >>"$file" 2>/dev/null; done
     line "$name"
 }
 if [ -x /usr/libexec/at-spi-bus-launcher ] && command -v dbus-run-session >/dev/null; then
