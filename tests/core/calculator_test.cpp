@@ -38,46 +38,26 @@ TEST_P(DisplayWatcher, DerivesTheFlagsFromTheText) {
 
 INSTANTIATE_TEST_SUITE_P(
     Limits, DisplayWatcher,
-    ::testing::Values(WatcherCase{"Zero", "Digit0", "0", ""},
-                      WatcherCase{"FifteenDigitsFull", "type 123456789012345", "123456789012345", "DisplayFull"},
-                      WatcherCase{"FourteenDigitsNotFull", "type 12345678901234", "12345678901234", ""},
-                      WatcherCase{"NegativeSixteenFull",
-                                  "type 12345678901234 "
-                                  "type 5 ChangeSign",
-                                  "-123456789012345", "DisplayFull"},
-                      WatcherCase{"PointAboveOneFullAt16",
-                                  "type 12345678901234 "
-                                  "type .5",
-                                  "12345678901234.5", "HasPoint DisplayFull"},
-                      WatcherCase{"FractionFullAt17",
-                                  "type 0.123456789012 "
-                                  "type 345",
-                                  "0.123456789012345", "HasPoint DisplayFull"},
-                      WatcherCase{"NegativeFractionFullAt18",
-                                  "type 0.123456789012 "
-                                  "type 34 ChangeSign type 5",
-                                  "-0.123456789012345", "HasPoint DisplayFull"},
-                      WatcherCase{"NegativeFractionNotFullAt17",
-                                  "type 0.123456789012 "
-                                  "type 34 ChangeSign",
-                                  "-0.12345678901234", "HasPoint"},
-                      WatcherCase{"NegativeWithPointFullAt17",
-                                  "type 1 ChangeSign type .2345678901 "
-                                  "type 2345",
-                                  "-1.23456789012345", "HasPoint DisplayFull"},
-                      WatcherCase{"MinusOneWithPointFullAt17",
-                                  "type 1 ChangeSign type .0000000000 "
-                                  "type 0000",
-                                  "-1.00000000000000", "HasPoint DisplayFull"},
-                      WatcherCase{"OneWithPointFullAt16",
-                                  "type 1.000000000000 "
-                                  "type 00",
-                                  "1.00000000000000", "HasPoint DisplayFull"},
-                      WatcherCase{"NegativeWithTrailingPoint", "type 1 ChangeSign type .", "-1.", "HasPoint"},
-                      WatcherCase{"PointZeroJudgedAsFraction", "Point", "0.", "HasPoint"},
-                      WatcherCase{"PiTextHasPointButIsNotFull", "Pi", "3.1415926535897932", "StartNew"},
-                      WatcherCase{"ExponentKeepsPointFlag", "type 1.5e", "1.5E+000", "HasPoint ExponentMode"},
-                      WatcherCase{"ExponentKeepsNoPointFlag", "type 15e", "15E+000", "ExponentMode"}),
+    ::testing::Values(
+        WatcherCase{"Zero", "Digit0", "0", ""},
+        WatcherCase{"FifteenDigitsFull", "type 123456789012345", "123456789012345", "DisplayFull"},
+        WatcherCase{"FourteenDigitsNotFull", "type 12345678901234", "12345678901234", ""},
+        WatcherCase{"NegativeSixteenFull", "type 123456789012345 ChangeSign", "-123456789012345", "DisplayFull"},
+        WatcherCase{"PointAboveOneFullAt16", "type 12345678901234.5", "12345678901234.5", "HasPoint DisplayFull"},
+        WatcherCase{"FractionFullAt17", "type 0.123456789012345", "0.123456789012345", "HasPoint DisplayFull"},
+        WatcherCase{"NegativeFractionFullAt18", "type 0.12345678901234 ChangeSign type 5", "-0.123456789012345",
+                    "HasPoint DisplayFull"},
+        WatcherCase{"NegativeFractionNotFullAt17", "type 0.12345678901234 ChangeSign", "-0.12345678901234", "HasPoint"},
+        WatcherCase{"NegativeWithPointFullAt17", "type 1 ChangeSign type .23456789012345", "-1.23456789012345",
+                    "HasPoint DisplayFull"},
+        WatcherCase{"MinusOneWithPointFullAt17", "type 1 ChangeSign type .00000000000000", "-1.00000000000000",
+                    "HasPoint DisplayFull"},
+        WatcherCase{"OneWithPointFullAt16", "type 1.00000000000000", "1.00000000000000", "HasPoint DisplayFull"},
+        WatcherCase{"NegativeWithTrailingPoint", "type 1 ChangeSign type .", "-1.", "HasPoint"},
+        WatcherCase{"PointZeroJudgedAsFraction", "Point", "0.", "HasPoint"},
+        WatcherCase{"PiTextHasPointButIsNotFull", "Pi", "3.1415926535897932", "StartNew"},
+        WatcherCase{"ExponentKeepsPointFlag", "type 1.5e", "1.5E+000", "HasPoint ExponentMode"},
+        WatcherCase{"ExponentKeepsNoPointFlag", "type 15e", "15E+000", "ExponentMode"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The typed state behind the label: what it holds, its face and the

@@ -19,11 +19,8 @@ INSTANTIATE_TEST_SUITE_P(
         SequenceCase{"ZerosBehindPointStay", "type 1.", "type 0050", {"1.0", "1.00", "1.005", "1.0050"}},
         SequenceCase{"DigitAfterNegative", "type 5 ChangeSign", "Digit3", {"-53"}},
         SequenceCase{"FullDisplayRefuses", "type 123456789012345", "type 6.", {"123456789012345", "123456789012345"}},
-        SequenceCase{"FractionFillsThenRefuses",
-                     "type 0.123456789012 "
-                     "type 34",
-                     "type 56",
-                     {"0.123456789012345", "0.123456789012345"}},
+        SequenceCase{
+            "FractionFillsThenRefuses", "type 0.12345678901234", "type 56", {"0.123456789012345", "0.123456789012345"}},
         SequenceCase{"SecondPointRefused", "type 12.5", "Point", {"12.5"}},
         SequenceCase{"ExponentFieldShiftsLeft",
                      "type 2.5e",

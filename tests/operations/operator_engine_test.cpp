@@ -34,11 +34,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScriptCase{"DivideByZero", "type 1/0=", "- E -", ""}, ScriptCase{"ZeroByZero", "type /0=", "- E -", ""},
         ScriptCase{"Overflow", "type 1e200*1e200=", "- E -", ""},
         // Its text would round up past the largest double and read back as infinity.
-        ScriptCase{"ResultWhoseTextWouldNotReadBack",
-                   "type 17976931348623 "
-                   "type 1e293*10+ "
-                   "type 55e292=",
-                   "- E -", ""},
+        ScriptCase{"ResultWhoseTextWouldNotReadBack", "type 179769313486231e293*10+55e292=", "- E -", ""},
         ScriptCase{"AcAfterError", "type 1/0= AllClear", "0", ""},
         ScriptCase{"ArmAfterOperatorResetsDisplay", "type 2+l", "0", "log"},
         ScriptCase{"ArmedFunctionThenAdds", "type 2+l100=", "4", "="},

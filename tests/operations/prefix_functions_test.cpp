@@ -39,23 +39,11 @@ INSTANTIATE_TEST_SUITE_P(
 INSTANTIATE_TEST_SUITE_P(
     Radians, PrefixFunction,
     ::testing::Values(ScriptCase{"SinOfPiText", "Radians type sp=", "0", "="},
-                      ScriptCase{"SinOfTypedPi",
-                                 "Radians type s3.1415926535 "
-                                 "type 8979=",
-                                 "3.23108914886517E-15", "="},
-                      ScriptCase{"CosHalfPi",
-                                 "Radians type c1.5707963267 "
-                                 "type 949=",
-                                 "0", "="},
-                      ScriptCase{"CosThreeHalfPi",
-                                 "Radians type c4.7123889803 "
-                                 "type 8469=",
-                                 "0", "="},
+                      ScriptCase{"SinOfTypedPi", "Radians type s3.14159265358979=", "3.23108914886517E-15", "="},
+                      ScriptCase{"CosHalfPi", "Radians type c1.5707963267949=", "0", "="},
+                      ScriptCase{"CosThreeHalfPi", "Radians type c4.71238898038469=", "0", "="},
                       ScriptCase{"CosPiIsComputed", "Radians type cp=", "-1", "="},
-                      ScriptCase{"TanHalfPiRefused",
-                                 "Radians type t1.5707963267 "
-                                 "type 949=",
-                                 "- E -", ""},
+                      ScriptCase{"TanHalfPiRefused", "Radians type t1.5707963267949=", "- E -", ""},
                       ScriptCase{"TanOfPiText", "Radians type tp=", "0", "="},
                       ScriptCase{"CosOutOfRange", "Radians type c1e20=", "- E -", ""},
                       ScriptCase{"ArcSin1", "Radians Inverse type s1=", "1.5707963267949", "="},
@@ -69,11 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
     EitherMode, PrefixFunction,
     ::testing::Values(
         ScriptCase{"Log1000", "type l1000=", "3", "="}, ScriptCase{"Log0", "type l0=", "- E -", ""},
-        ScriptCase{"Ln0", "type n0=", "- E -", ""},
-        ScriptCase{"LnOfE",
-                   "type n2.7182818284 "
-                   "type 5905=",
-                   "1", "="},
+        ScriptCase{"Ln0", "type n0=", "- E -", ""}, ScriptCase{"LnOfE", "type n2.71828182845905=", "1", "="},
         ScriptCase{"Root16", "SquareRoot type 16=", "4", "="}, ScriptCase{"Root0", "SquareRoot type 0=", "0", "="},
         ScriptCase{"RootShowsItsGlyph", "SquareRoot", "0", " \xE2\x88\x9A "},
         ScriptCase{"RootOfNegative", "SquareRoot type 4 ChangeSign type =", "- E -", ""},
